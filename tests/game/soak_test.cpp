@@ -15,6 +15,8 @@
 // plays the same game (SoakReplay below checks it).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +48,7 @@
 #include "core/player.h"
 #include "core/random.h"
 #include "core/sound_effect.h"
+#include "platform/common/internal.h"
 #include "platform/headless.h"
 #include "shell/save_slots.h"
 #include "support/area_run.h"
@@ -358,30 +361,6 @@ bool InsideActiveArea(std::int32_t x) {
     return true;
 }
 
-// The words the player's keys move: where she is and what she does, the
-// phase, the menus' cursors and steps, the lines and the Enter handshake.
-// While they all stand still through a minute of keys, the game is stuck.
-std::uint64_t KeyedWordsPrint() {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::int64_t v) {
-        h ^= static_cast<std::uint64_t>(v);
-        h *= 1099511628211ull;
-    };
-    const MenuFlowStateRecord& m = MenuFlowState;
-    for (std::int64_t v : {std::int64_t{GameFlow.phase}, std::int64_t{GameFlow.bootStep},
-                           std::int64_t{GameOverState.step}, std::int64_t{PlayerState.x}, std::int64_t{PlayerState.y},
-                           std::int64_t{PlayerState.pose}, std::int64_t{PlayerState.hp}, std::int64_t{ScrollX},
-                           std::int64_t{MessageBoxOpen}, std::int64_t{EventHoldsPlayer}, std::int64_t{EnterConfirmState},
-                           std::int64_t{m.active}, std::int64_t{m.enterStep}, std::int64_t{m.leaveStep},
-                           std::int64_t{m.cursor}, std::int64_t{m.choiceStep}, std::int64_t{TitleScreenState.cursor},
-                           std::int64_t{TitleScreenState.step}, std::int64_t{SaveScreenState.cursorRow},
-                           std::int64_t{EquipmentScreenState.page}, std::int64_t{EquipmentScreenState.cursor},
-                           std::int64_t{m.itemCursor}})
-        mix(v);
-    for (std::int32_t line : DialogueLineWords()) mix(line);
-    return h;
-}
-
 std::string StuckWords() {
     std::ostringstream o;
     const DialogueChannelsRecord& d = DialogueChannels;
@@ -463,8 +442,85 @@ std::uint64_t GameWordsPrint() {
     return h;
 }
 
+std::string StallWords(const Stall& stall) {
+    switch (stall.kind) {
+        case Stall::kPinned: return "pinned near x " + std::to_string(stall.spot);
+        case Stall::kQuietFight: return std::string(stall.fight) + ", nothing landing";
+        case Stall::kStandingStill: return "nothing moving";
+    }
+    return "";
+}
+
 class SoakRun : public AreaRun {
 protected:
+    // The game as it stands handed to a player who tries, in a process of
+    // its own with a copy of the game's folder, so that this game goes on
+    // as if nobody had tried: true when she got out, else `tried` says
+    // what she tried. `keys` are the keys held now, let go of first.
+    bool PlayerGotOut(const Stall& stall, const std::vector<int>& keys, std::string* tried) {
+        int result[2];
+        if (pipe(result) != 0) {
+            *tried = "no pipe could be made for a player who tries";
+            return false;
+        }
+        // One thread forks: the picture helper's locks stay behind.
+        plat::detail::StopPictureHelper();
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid < 0) {
+            close(result[0]);
+            close(result[1]);
+            *tried = "no process could be forked for a player who tries";
+            return false;
+        }
+        if (pid == 0) {
+            close(result[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            if (quiet >= 0) {
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+                close(quiet);
+            }
+            std::string said = "s";
+            if (MoveToACopyOfTheFolder()) {
+                for (int k : keys) LetGo(k);
+                PlayerWhoTries player(stall);
+                std::vector<int> holding;
+                bool out = false;
+                for (int n = 0; !out && !player.Done(n) && !plat::headless::WindowClosed(); ++n) {
+                    const std::vector<int> want = player.Keys(n);
+                    for (int k : std::vector<int>(holding))
+                        if (std::find(want.begin(), want.end(), k) == want.end()) LetGo(k);
+                    for (int k : want)
+                        if (std::find(holding.begin(), holding.end(), k) == holding.end()) Hold(k);
+                    holding = want;
+                    PlayFrames(1);
+                    out = player.Out();
+                }
+                said = out ? "o" + player.WayOut() : "s" + player.Tried();
+                std::error_code ec;
+                std::filesystem::remove_all(Dir(), ec);
+            } else {
+                said += "a player who tries found no folder of her own";
+            }
+            const bool written = write(result[1], said.data(), said.size()) == static_cast<ssize_t>(said.size());
+            _exit(written ? 0 : 1);
+        }
+        close(result[1]);
+        std::string said;
+        char buffer[512];
+        for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+        close(result[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (said.empty()) {
+            *tried = "a player who tries was handed the game and her process ended without a word";
+            return false;
+        }
+        *tried = said.substr(1);
+        return said[0] == 'o';
+    }
+
     // Starts from `start` and plays `frames` frames of random keys drawn
     // from `seed`, checking the heroine and the game after every frame;
     // `each` is called after every frame with its number.
@@ -512,10 +568,33 @@ protected:
         SoakHands hands;
         std::uint64_t lastPrint = 0;
         SoakWatch watch;
+        // The keys the soak holds now, let go of by a player who tries.
+        const auto keysHeld = [&] {
+            std::vector<int> keys(moves);
+            if (held != 0) keys.push_back(held);
+            if (start.trigger != 0) keys.push_back(start.trigger);
+            return keys;
+        };
+        // A long soak says each stall it handed to a player who tries, and
+        // how she fared.
+        int now = 0;
+        const bool sayTries = std::getenv("QM_SOAK_FRAMES") != nullptr;
+        watch.TryWith([&](const Stall& stall, std::string* tried) {
+            const bool out = PlayerGotOut(stall, keysHeld(), tried);
+            if (sayTries)
+                std::fprintf(stderr, "%s, seed %u, frame %d: %s handed to a player who tries: %s\n", start.name, seed,
+                             now, StallWords(stall).c_str(), out ? ("she got out, " + *tried).c_str() : "stuck too");
+            return out;
+        });
+        // Frames with nothing the keys move moving, for the stuck watch
+        // (the hands' own count goes on: a player who got out changes
+        // nothing of this game).
+        int still = 0;
         PicturesMade made;
         bool f6Down = false;
         HoldsEndedUnkept = 0;
         for (int frame = 0; frame < frames; ++frame) {
+            now = frame;
             if (frame == movesFrom)
                 for (int k : moves) Hold(k);
             if (frame == movesUntil)
@@ -573,8 +652,15 @@ protected:
             }
             const std::uint64_t print = KeyedWordsPrint();
             unmoved = print == lastPrint ? unmoved + 1 : 0;
+            still = print == lastPrint ? still + 1 : 0;
             lastPrint = print;
-            ASSERT_LT(unmoved, kStuckFrames) << "stuck at frame " << frame << ": " << StuckWords();
+            if (still >= kStuckFrames) {
+                std::string tried;
+                if (!watch.StuckToo({Stall::kStandingStill}, &tried))
+                    still = 0;
+                else
+                    FAIL() << "stuck at frame " << frame << ": " << StuckWords() << tried;
+            }
             const std::string seen = watch.Note(frame);
             ASSERT_TRUE(seen.empty()) << seen << ": " << StuckWords();
             // Whoever holds her lets go: a hold the stage step had to end is
@@ -657,6 +743,30 @@ TEST(SoakHands, LeanEachWayLeaveTheMenuAndAnswerWhatNothingElseMoves) {
     };
     SoakHands hands;
     for (const Row& r : rows) EXPECT_EQ(hands.Key(r.drawn, r.frame, r.onMenu, r.unmoved), r.expected) << r.what;
+}
+
+// ---- a player who tries
+
+class SoakTry : public SoakRun {};
+
+// Handed a stall, a player who tries plays a copy of the game in a process
+// of her own: out of an open spot she walks, from a fight that is not there
+// she gets no answer, and the game she was handed goes on as it stood, its
+// folder untouched.
+TEST_F(SoakTry, APlayerWhoTriesPlaysACopyAndTheGameGoesOnAsItStood) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("field_start")));
+    RunFrames(30);
+    const std::int32_t x = PlayerState.x;
+    const std::uint64_t words = KeyedWordsPrint();
+    const std::vector<std::string> files = ListFiles();
+    std::string tried;
+    EXPECT_TRUE(PlayerGotOut({Stall::kPinned, x}, {}, &tried)) << tried;
+    EXPECT_EQ(tried, "she stayed clear of the spot");
+    EXPECT_FALSE(PlayerGotOut({Stall::kQuietFight, 0, "a fight nobody fights"}, {}, &tried));
+    EXPECT_NE(tried.find("a player who walked at the opponents of a fight nobody fights"), std::string::npos) << tried;
+    EXPECT_EQ(PlayerState.x, x);
+    EXPECT_EQ(KeyedWordsPrint(), words);
+    EXPECT_EQ(ListFiles(), files);
 }
 
 // ---- the same seed plays the same game

@@ -22,7 +22,10 @@
 #include "core/keys.h"
 #include "core/player.h"
 #include "support/area_run.h"
+#include "text/game_over.h"
+#include "text/menu.h"
 #include "text/menu_state.h"
+#include "text/text_state.h"
 
 namespace {
 
@@ -138,10 +141,18 @@ bool InThePicture(std::int32_t x) { return x >= ScrollX && x <= ScrollX + kViewW
 
 bool Round2sEnd() { return TournamentState.state == 2 && Round2Opponent.depth == 0.35f; }
 
+// Where a fight's opponents stand: the x and y of each.
+using Places = std::vector<std::pair<std::int32_t, std::int32_t>>;
+
 struct FightRow {
     const char* name;
     bool (*runs)();
-    void (*blows)(Print& print);
+    // What her blows take from its opponents.
+    void (*hurt)(Print& print);
+    // What its opponents do of their own in answer to her, beside striking
+    // her: a guard, a hop over her, a volley.
+    void (*answers)(Print& print);
+    void (*places)(Places& places);
     // A fight whose opponents stand in their room before it begins is one
     // from the first hold its owner takes of her (the meeting) until it
     // ends, not while she keeps away from figures that wait for her. The
@@ -154,6 +165,8 @@ struct FightRow {
     // waits meanwhile; the rest have her while they run.
     bool (*engaged)() = nullptr;
 };
+
+void Nothing(Print&) {}
 
 // A soldier standing in the picture that `fights` takes for one of the
 // fight's own.
@@ -176,6 +189,19 @@ void SoldierBlows(Print& p) {
     for (int i = 1; i <= kSoldierSlots; ++i) p(Era04SoldierSlots.hp[i]);
 }
 
+void SoldierPlaces(Places& places) {
+    const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
+    for (int i = 1; i <= kSoldierSlots; ++i)
+        if (s.frame[i] != 0 && s.hp[i] > 0) places.emplace_back(s.x[i], s.y[i]);
+}
+
+// The second soldier fight's fighters: not soldier 4, not the guard of the
+// end its alert chose, nor a soldier of the row still at attention.
+bool Fight2Fighter(int i) {
+    const int guard = Fight2Side == 1 ? 5 : 3;
+    return i != 4 && i != guard && Era04SoldierSlots.frame[i] != 20;
+}
+
 const FightRow kFights[] = {
     // A round is fought once its opponent is out; before, she is free to
     // walk the ring and go to its marker when she likes.
@@ -184,13 +210,17 @@ const FightRow kFights[] = {
          const std::int32_t round = TournamentState.state;
          return TournamentBoundsLock == 1 && round >= 1 && round <= 4 && RoundOpponent(round).frame != 0;
      },
+     [](Print& p) { p(TournamentState.opponentHp); },
      // Round 2's end (its opponent, beaten, drawn at depth 0.35): it
      // answers her runs by hopping over her, and leaps from a wall, and
      // three hops that touch her bring its finale.
      [](Print& p) {
-         p(TournamentState.opponentHp);
          p(Round2ContactCount);
          p(Round2sEnd() && Round2Opponent.y < 640);
+     },
+     [](Places& places) {
+         const TournamentOpponentRecord& o = RoundOpponent(TournamentState.state);
+         places.emplace_back(o.x, o.y);
      },
      nullptr,
      [] {
@@ -209,9 +239,11 @@ const FightRow kFights[] = {
          return true;
      }},
     {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
-     [](Print& p) { p(Era03Duel.hp); }},
+     [](Print& p) { p(Era03Duel.hp); }, Nothing,
+     [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
     {"the Era03 fighter", [] { return Era03Fighter.encounterState == 2; },
-     [](Print& p) { p(Era03Fighter.hp); }},
+     [](Print& p) { p(Era03Fighter.hp); }, Nothing,
+     [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
     // Enemy 2 waits in its corner of the arena, not drawn, until she comes
     // within its reach with it in the picture: no fight until they meet.
     // It strikes nothing of its own: it follows her and answers her blows
@@ -227,8 +259,16 @@ const FightRow kFights[] = {
      [](Print& p) {
          for (std::int32_t v : {Era03ArenaBoss1.hp, Era03ArenaEnemy2.hp, Era03ArenaEnemy2.guardBreaks, Era03ArenaEnemy3.hp})
              p(v);
+     },
+     [](Print& p) {
          const std::int32_t pose = Era03ArenaEnemy2.pose;
          p(Era03ArenaEncounter.controllerState == 5 && (pose == 2 || pose == 3) && HitEffectState != 0);
+     },
+     [](Places& places) {
+         const std::int32_t s = Era03ArenaEncounter.controllerState;
+         if (s == 3) places.emplace_back(Era03ArenaBoss1.x, Era03ArenaBoss1.y);
+         if (s == 5) places.emplace_back(Era03ArenaEnemy2.x, Era03ArenaEnemy2.y);
+         if (s == 7) places.emplace_back(Era03ArenaEnemy3.x, Era03ArenaEnemy3.y);
      },
      nullptr,
      [] {
@@ -243,7 +283,7 @@ const FightRow kFights[] = {
     // a scene); every soldier of it fights.
     {"soldier fight 1",
      [] { return SoldiersStand() && Era04Progress.soldierFight1Done == 0 && ErrandState == 0; }, SoldierBlows,
-     &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
+     Nothing, SoldierPlaces, &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
     // The second's row stands to attention (frame 20), its talk holding
     // her, until she strikes soldier 4: no fight. The alert that follows
     // sends its six fighters (not soldier 4, not the guard of its end) to
@@ -254,32 +294,40 @@ const FightRow kFights[] = {
          return SoldiersStand() && Era04Progress.soldierFight1Done == 1 && Era04Progress.soldierFight2Done == 0 &&
                 Fight2Side != 0;
      },
-     SoldierBlows, nullptr,
-     [] {
-         return SoldierInSight([](int i) {
-             const int guard = Fight2Side == 1 ? 5 : 3;
-             return i != 4 && i != guard && Era04SoldierSlots.frame[i] != 20;
-         });
-     }},
+     SoldierBlows, Nothing,
+     [](Places& places) {
+         const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
+         for (int i = 1; i <= kSoldierSlots; ++i)
+             if (s.frame[i] != 0 && s.hp[i] > 0 && Fight2Fighter(i)) places.emplace_back(s.x[i], s.y[i]);
+     },
+     nullptr, [] { return SoldierInSight(Fight2Fighter); }},
     {"encounter A", [] { return EncounterAFigure.drawn == 1 && Era04Progress.encounterADone == 0; },
      [](Print& p) {
          p(EncounterAFigure.hitPoints);
          p(EncounterAHitCount);
          for (int i = 1; i <= kEncounterAPieces; ++i) p(EncounterAPieceTable.hitPoints[i]);
      },
-     &kEncounterAHold, [] { return InThePicture(EncounterAFigure.x); }},
+     Nothing, [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); }, &kEncounterAHold,
+     [] { return InThePicture(EncounterAFigure.x); }},
     {"encounter B", [] { return EncounterBFigure.bodyPose != 0 && Era04Progress.encounterBDone == 0; },
+     [](Print& p) { p(EncounterBFigure.damageTotal); },
      [](Print& p) {
-         p(EncounterBFigure.damageTotal);
          for (int i = 1; i <= kEncounterBShards; ++i) p(EncounterBShards.state[i]);
      },
-     &kEncounterBHold, [] { return InThePicture(EncounterBFigure.x); }},
-    {"the final fight", [] { return BossMusicFlag == 1; },
+     [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); }, &kEncounterBHold,
+     [] { return InThePicture(EncounterBFigure.x); }},
+    {"the final fight", [] { return BossMusicFlag == 1; }, [](Print& p) { p(FinalActorSlots.damage[0]); },
      [](Print& p) {
-         p(FinalActorSlots.damage[0]);
          for (int i = 1; i <= 4; ++i) p(BossReactionWords[i]);
-     }},
+     },
+     [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }},
 };
+
+const FightRow* FightNamed(const char* name) {
+    for (const FightRow& f : kFights)
+        if (name != nullptr && std::string(f.name) == name) return &f;
+    return nullptr;
+}
 
 // What she loses to the ground a fight is fought on, not to its figures: no
 // blow of the fight. The Era03 arena's post throws her 100 px back from it
@@ -395,10 +443,17 @@ std::string SoakWatch::NotePin(int frame) {
     // with blows landing behind her has only to turn round.
     pinWalks_.Note(leftHeld_, rightHeld_);
     if (stageFrame_ - pinnedSince_ <= kPinnedFrames || !pinWalks_.BothWays()) return "";
+    std::string tried;
+    if (!StuckToo({Stall::kPinned, pinX_}, &tried)) {
+        pinX_ = PlayerState.x;
+        pinnedSince_ = stageFrame_;
+        pinWalks_ = {};
+        return "";
+    }
     return "frame " + std::to_string(frame) + ": struck again and again, she has stayed within " +
            std::to_string(kPinReach) + " px of x " + std::to_string(pinX_) + " for " +
            std::to_string(stageFrame_ - pinnedSince_) + " frames on the stage, the keys trying both ways (" + Where() +
-           ")";
+           ")" + tried;
 }
 
 std::string SoakWatch::NoteFight(int frame) {
@@ -415,7 +470,8 @@ std::string SoakWatch::NoteFight(int frame) {
         if (f.meeting == nullptr || HoldsHeroine(*f.meeting)) metFights_ |= bit;
         if ((metFights_ & bit) == 0) continue;
         fight = f.name;
-        f.blows(print);
+        f.hurt(print);
+        f.answers(print);
         engaged = engaged || f.engaged == nullptr || f.engaged();
     }
     const bool struck = PlayerState.hp < lastFightHp_ && !HurtOffTheFight();
@@ -431,13 +487,20 @@ std::string SoakWatch::NoteFight(int frame) {
         if (engaged) ++quietFrames_;
     }
     fightPrint_ = print.h;
+    std::string tried;
+    if ((quietFrames_ > kQuietFightFrames || metQuietFrames_ > kMetQuietFrames) &&
+        !StuckToo({Stall::kQuietFight, 0, fight}, &tried)) {
+        quietFrames_ = metQuietFrames_ = 0;
+        return "";
+    }
     if (quietFrames_ > kQuietFightFrames)
         return "frame " + std::to_string(frame) + ": in " + fight + " no blow has landed either way for " +
-               std::to_string(quietFrames_) + " frames on the stage with her engaged (" + Where() + ")";
+               std::to_string(quietFrames_) + " frames on the stage with her engaged (" + Where() + ")" + tried;
     if (metQuietFrames_ > kMetQuietFrames)
         return "frame " + std::to_string(frame) + ": " + fight + " met her and no blow has landed either way for " +
                std::to_string(metQuietFrames_) + " frames on the stage, its opponents out of the picture or out of " +
-               "her reach for " + std::to_string(metQuietFrames_ - quietFrames_) + " of them (" + Where() + ")";
+               "her reach for " + std::to_string(metQuietFrames_ - quietFrames_) + " of them (" + Where() + ")" +
+               tried;
     return "";
 }
 
@@ -483,9 +546,190 @@ std::string SoakWatch::NoteHold(int frame) {
     if (lockedFrames_ > kLongestHoldFrames)
         return "frame " + std::to_string(frame) + ": the key lock or a scene's hold has held her for " +
                std::to_string(lockedFrames_) + " frames on the stage with no line shown (" + Where() + ")";
-    if (heldXFrames_ > kLongestHoldFrames && heldXWalks_.BothWays())
-        return "frame " + std::to_string(frame) + ": her x has stayed at " + std::to_string(heldX_) + " for " +
+    if (heldXFrames_ <= kLongestHoldFrames || !heldXWalks_.BothWays()) return "";
+    std::string tried;
+    if (!StuckToo({Stall::kPinned, heldX_}, &tried)) {
+        heldXFrames_ = 0;
+        heldXWalks_ = {};
+        return "";
+    }
+    return "frame " + std::to_string(frame) + ": her x has stayed at " + std::to_string(heldX_) + " for " +
                std::to_string(heldXFrames_) + " frames on the stage while the keys tried both ways (" + Where() +
-               ")";
+               ")" + tried;
+}
+
+bool SoakWatch::StuckToo(const Stall& stall, std::string* tried) {
+    if (!trier_) return true;
+    std::string words;
+    if (trier_(stall, &words)) return false;
+    *tried = "; " + words;
+    return true;
+}
+
+std::uint64_t KeyedWordsPrint() {
+    Print print;
+    const MenuFlowStateRecord& m = MenuFlowState;
+    for (std::int64_t v : {std::int64_t{GameFlow.phase}, std::int64_t{GameFlow.bootStep},
+                           std::int64_t{GameOverState.step}, std::int64_t{PlayerState.x}, std::int64_t{PlayerState.y},
+                           std::int64_t{PlayerState.pose}, std::int64_t{PlayerState.hp}, std::int64_t{ScrollX},
+                           std::int64_t{MessageBoxOpen}, std::int64_t{EventHoldsPlayer}, std::int64_t{EnterConfirmState},
+                           std::int64_t{m.active}, std::int64_t{m.enterStep}, std::int64_t{m.leaveStep},
+                           std::int64_t{m.cursor}, std::int64_t{m.choiceStep}, std::int64_t{TitleScreenState.cursor},
+                           std::int64_t{TitleScreenState.step}, std::int64_t{SaveScreenState.cursorRow},
+                           std::int64_t{EquipmentScreenState.page}, std::int64_t{EquipmentScreenState.cursor},
+                           std::int64_t{m.itemCursor}})
+        print(v);
+    for (std::int32_t line : DialogueLineWords()) print(line);
+    return print.h;
+}
+
+// ---- a player who tries
+
+namespace {
+
+// Each way off a spot: an arrow, with and without a jump.
+const std::vector<int> kWaysOff[] = {{VK_LEFT}, {VK_RIGHT}, {VK_LEFT, VK_UP}, {VK_RIGHT, VK_UP}};
+// Her blows in turn, whichever she has learned.
+constexpr int kStrikes[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLetter('G'), VkLetter('Q')};
+// Enter, then the keys that answer a question.
+constexpr int kAnswerKeys[] = {VK_RETURN, VkDigit(1), VkDigit(2), VkLetter('Y'), VkLetter('N')};
+
+using PrintPart = void (*)(Print&);
+
+std::uint64_t PrintOf(const FightRow& f, PrintPart FightRow::*part) {
+    Print p;
+    (f.*part)(p);
+    return p.h;
+}
+
+std::uint64_t PlacesPrint(const FightRow& f) {
+    Places places;
+    f.places(places);
+    Print p;
+    for (const auto& [x, y] : places) {
+        p(x);
+        p(y);
+    }
+    return p.h;
+}
+
+// The x of the opponent nearest her, or hers when none stands.
+std::int32_t NearestOpponent(const FightRow& f) {
+    Places places;
+    f.places(places);
+    std::int32_t best = PlayerState.x;
+    for (const auto& [x, y] : places)
+        if (best == PlayerState.x || std::abs(x - PlayerState.x) < std::abs(best - PlayerState.x)) best = x;
+    return best;
+}
+
+}  // namespace
+
+PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall) {
+    lastHp_ = PlayerState.hp;
+    keyedPrint_ = KeyedWordsPrint();
+    if (const FightRow* f = FightNamed(stall.fight)) {
+        fightIndex_ = static_cast<int>(f - kFights);
+        blowsPrint_ = PrintOf(*f, &FightRow::hurt);
+        lookPrint_ = PlacesPrint(*f);
+        answersPrint_ = PrintOf(*f, &FightRow::answers);
+    }
+}
+
+std::vector<int> PlayerWhoTries::Keys(int n) {
+    if (stall_.kind == Stall::kPinned) {
+        const int way = n / (kPinTryFrames + kPinRestFrames);
+        if (way >= static_cast<int>(std::size(kWaysOff)) || n % (kPinTryFrames + kPinRestFrames) >= kPinTryFrames)
+            return {};
+        return kWaysOff[way];
+    }
+    if (stall_.kind == Stall::kStandingStill) {
+        const int key = n / kKeyTryFrames;
+        if (key >= static_cast<int>(std::size(kAnswerKeys)) || n % kKeyTryFrames >= 2) return {};
+        return {kAnswerKeys[key]};
+    }
+    if (fightIndex_ < 0) return {};
+    // At it, a round of blows, a step away and back, and at it again.
+    const std::int32_t target = NearestOpponent(kFights[fightIndex_]);
+    const int toward = target >= PlayerState.x ? VK_RIGHT : VK_LEFT;
+    const int away = toward == VK_RIGHT ? VK_LEFT : VK_RIGHT;
+    const auto next = [this](int step) {
+        fightStep_ = step;
+        fightStepFrames_ = 0;
+    };
+    ++fightStepFrames_;
+    if (fightStep_ == 0 && (std::abs(target - PlayerState.x) < 90 || fightStepFrames_ > 2 * kSecond)) next(1);
+    if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) next(2);
+    if (fightStep_ == 2 && fightStepFrames_ > kSecond / 2) next(3);
+    if (fightStep_ == 3 && fightStepFrames_ > kSecond / 2) next(0);
+    if (fightStep_ == 0 || fightStep_ == 3) return {toward};
+    if (fightStep_ == 2) return {away};
+    // Facing it for a frame or two, then a blow held, then let go; each
+    // blow of hers in turn.
+    const int beat = fightStepFrames_ % 16;
+    if (beat < 2) return {toward};
+    if (beat < 10) return {kStrikes[fightStepFrames_ / 16 % std::size(kStrikes)]};
+    return {};
+}
+
+bool PlayerWhoTries::Out() {
+    const auto out = [this](const char* way) {
+        way_ = way;
+        return true;
+    };
+    if (stall_.kind == Stall::kStandingStill) return KeyedWordsPrint() != keyedPrint_ && out("something moved");
+    if (LineShown()) return out("a line came up");
+    if (stall_.kind == Stall::kPinned) {
+        if (!OnStage()) return false;
+        away_ = std::abs(PlayerState.x - stall_.spot) > SoakWatch::kPinReach ? away_ + 1 : 0;
+        return away_ >= kClearFrames && out("she stayed clear of the spot");
+    }
+    if (fightIndex_ < 0) return false;
+    const FightRow& f = kFights[fightIndex_];
+    if (!f.runs()) return out("the fight ended");
+    const bool struck = PlayerState.hp < lastHp_ && !HurtOffTheFight();
+    lastHp_ = PlayerState.hp;
+    if (struck) return out("a blow of it landed on her");
+    if (PrintOf(f, &FightRow::answers) != answersPrint_) return out("it answered her");
+    // Her blow landed: the opponent answers it by moving (a reaction, a
+    // step back, a throw) within half a second; one that only stands
+    // while its HP drops answers nothing.
+    const std::uint64_t look = PlacesPrint(f), blows = PrintOf(f, &FightRow::hurt);
+    if (blows != blowsPrint_) {
+        blowsPrint_ = blows;
+        if (sinceBlow_ < 0) lookBeforeBlow_ = lookPrint_;
+        sinceBlow_ = 0;
+    }
+    lookPrint_ = look;
+    if (sinceBlow_ < 0) return false;
+    if (look != lookBeforeBlow_) return out("it moved as her blow landed");
+    if (++sinceBlow_ > kAnswerFrames) sinceBlow_ = -1;
+    return false;
+}
+
+bool PlayerWhoTries::Done(int n) const {
+    switch (stall_.kind) {
+        case Stall::kPinned:
+            return n >= static_cast<int>(std::size(kWaysOff)) * (kPinTryFrames + kPinRestFrames) + kClearFrames;
+        case Stall::kQuietFight: return n >= kFightTryFrames;
+        case Stall::kStandingStill: return n >= static_cast<int>(std::size(kAnswerKeys)) * kKeyTryFrames;
+    }
+    return true;
+}
+
+std::string PlayerWhoTries::Tried() const {
+    switch (stall_.kind) {
+        case Stall::kPinned:
+            return "a player who tried held each arrow for " + std::to_string(kPinTryFrames / kSecond) +
+                   " s, with and without a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
+                   " for " + std::to_string(kClearFrames / kSecond) + " s";
+        case Stall::kQuietFight:
+            return std::string("a player who walked at the opponents of ") +
+                   (stall_.fight != nullptr ? stall_.fight : "the fight") + " and struck, stepping away and back, for " +
+                   std::to_string(kFightTryFrames / kSecond) + " s met no blow of theirs, no answer to hers and no end";
+        case Stall::kStandingStill:
+            return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +
+                   " s after each, moved nothing";
+    }
     return "";
 }

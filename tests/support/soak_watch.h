@@ -12,12 +12,83 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 struct TournamentOpponentRecord;
 
 // The opponent of tournament round `round` (1..4).
 const TournamentOpponentRecord& RoundOpponent(std::int32_t round);
+
+// The words the player's keys move: where she is and what she does, the
+// phase, the menus' cursors and steps, the lines and the Enter handshake.
+// While they all stand still through two minutes of keys, the game is stuck.
+std::uint64_t KeyedWordsPrint();
+
+// What a watch takes for a stall. Random keys find their way out of most
+// spots only by chance, so before a watch calls her stuck, a player who
+// tries is handed the game as it stands (a copy of it: the play goes on as
+// if nobody had tried), and the watch fails only if she is stuck too.
+struct Stall {
+    enum Kind { kPinned, kQuietFight, kStandingStill };
+    Kind kind = kPinned;
+    // Pinned: the x she is kept near.
+    std::int32_t spot = 0;
+    // A quiet fight: its name, as the watch's words give it.
+    const char* fight = nullptr;
+};
+
+// A player who tries to get out of a stall, frame by frame: pinned, she
+// holds each arrow for a few seconds, with and without a jump, and is out
+// once she stays clear of the spot for two seconds; in a quiet fight she
+// walks at its opponent and strikes, steps away and back, for up to a
+// minute, and is out once a blow lands on her, its opponent answers hers
+// (moves as it takes her blow, or answers in its own way: a guard, a hop)
+// or the fight ends (an opponent that only stands is a stall even while her
+// blows land); with nothing moving, she presses Enter and the answers, and
+// is out once anything her keys move moves. A line shown is a way out: it
+// waits for her Enter, and the watches count afresh after it.
+class PlayerWhoTries {
+public:
+    explicit PlayerWhoTries(const Stall& stall);
+    // The keys she holds through frame `n` of her try, the first 0.
+    std::vector<int> Keys(int n);
+    // After each frame: whether she is out.
+    bool Out();
+    // Whether the try has run its course at frame `n`.
+    bool Done(int n) const;
+    // What she tried, for a failure's words.
+    std::string Tried() const;
+    // How she got out, once she did.
+    const std::string& WayOut() const { return way_; }
+
+    static constexpr int kSecond = 64;
+    // Clear of the spot this long, she got away.
+    static constexpr int kClearFrames = 2 * kSecond;
+    // Each way of getting off a spot: the keys held this long, then let go
+    // of this long.
+    static constexpr int kPinTryFrames = 4 * kSecond, kPinRestFrames = kSecond / 2;
+    // A fight is tried for this long at most.
+    static constexpr int kFightTryFrames = 60 * kSecond;
+    // An opponent moving within this long of her blow answered it.
+    static constexpr int kAnswerFrames = kSecond / 2;
+    // Each of Enter and the answers, then a wait this long for something
+    // to move.
+    static constexpr int kKeyTryFrames = 2 * kSecond;
+
+private:
+    Stall stall_;
+    int away_ = 0;
+    int fightIndex_ = -1;
+    std::uint64_t blowsPrint_ = 0, lookPrint_ = 0, lookBeforeBlow_ = 0, answersPrint_ = 0;
+    int sinceBlow_ = -1;
+    std::int32_t lastHp_ = 0;
+    std::uint64_t keyedPrint_ = 0;
+    // The fight's own plan: walking at it, striking, a step away and back.
+    int fightStep_ = 0, fightStepFrames_ = 0;
+    std::string way_;
+};
 
 class SoakWatch {
 public:
@@ -67,6 +138,15 @@ public:
     // After every frame; what went wrong, or "" while all is well.
     std::string Note(int frame);
 
+    // Hands a stall to a player who tries: true when she got out, and
+    // `tried` says how; else it says what she tried. Without one, every
+    // stall is one.
+    using Trier = std::function<bool(const Stall& stall, std::string* tried)>;
+    void TryWith(Trier trier) { trier_ = std::move(trier); }
+    // Whether a stall the watch saw is one: she is stuck for all a player
+    // who tries could do. `tried` says what she tried.
+    bool StuckToo(const Stall& stall, std::string* tried);
+
 private:
     std::string NoteView(int frame);
     std::string NoteStep(int frame);
@@ -102,4 +182,5 @@ private:
     std::int32_t heldX_ = 0;
     int heldXFrames_ = 0;
     Walks heldXWalks_;
+    Trier trier_;
 };

@@ -19,6 +19,7 @@
 #include "core/keys.h"
 #include "core/player.h"
 #include "support/fresh_state.h"
+#include "support/game_harness.h"
 #include "text/menu_state.h"
 #include "text/text_state.h"
 #include "support/test_hold.h"
@@ -142,6 +143,8 @@ struct WatchCase {
     // which begins another game); -1: never.
     int visitAt = -1;
     bool title = false;
+    // A player who tries gets out of every stall the watch hands her.
+    bool getsOut = false;
 };
 
 constexpr int kOut = SoakWatch::kOutOfViewFrames, kPinned = SoakWatch::kPinnedFrames,
@@ -287,6 +290,19 @@ const WatchCase kCases[] = {
      kOut + kVisit, kOut + kVisit, 0, 100},
     {"pinned while struck, the menu visited", Standing, StruckWalkingBothWays, kPinned + kVisit,
      kPinned + kVisit + 2 * SoakWatch::kSecond, 0, 1000},
+    // Random keys that stay in a spot a player who tries walks out of.
+    {"pinned while struck, a player who tries getting out", Standing, StruckWalkingBothWays, -1, -1, 0, -1, false,
+     true},
+    {"her x held in her hurt pose, a player who tries getting out", Standing, StunLockedInPlace, -1, -1, 0, -1,
+     false, true},
+    {"a round with nothing landing, a player who tries getting out", ARoundWithNothingLanding, [](int) {}, -1, -1, 0,
+     -1, false, true},
+    {"round 1 at the ring's east end with nothing landing, a player who tries getting out", [] { InRound1(2800); },
+     [](int) {}, -1, -1, 0, -1, false, true},
+    // What a player who tries cannot get out of, the watch fails on: the
+    // key lock holds her whatever she presses.
+    {"held with no line shown, a player who tries getting out", [] { Standing(); },
+     [](int) { HoldForTest(kHoldKeys); }, kHold, kHold, 0, -1, false, true},
     {"held with no line shown", [] { Standing(); }, [](int) { HoldForTest(kHoldKeys); }, kHold, kHold},
     {"held with no line shown, the menu visited", [] { Standing(); }, [](int) { HoldForTest(kHoldKeys); },
      kHold + kVisit, kHold + kVisit, 0, 1000},
@@ -344,6 +360,7 @@ TEST(SoakWatch, SeesEachFaultAtItsLimitAndLetsPlayPass) {
         ResetToStartValues();
         c.set();
         SoakWatch watch;
+        if (c.getsOut) watch.TryWith([](const Stall&, std::string*) { return true; });
         LeftHeld = RightHeld = false;
         int seenAt = -1;
         for (int n = 0; n <= kMetQuiet + kVisit + 2000 && seenAt < 0; ++n) {
@@ -457,3 +474,162 @@ TEST(SoakWatch, CountsAWaitingFightFromItsMeetingWhileItsFiguresAreInSight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each stall the watch hands a player who tries, at the frame its watch
+// would fail, with the place she is kept at; when she is stuck too, the
+// watch fails then, in its words and what she tried.
+struct HandedStall {
+    const char* what;
+    void (*set)();
+    void (*frame)(int n);
+    Stall::Kind kind;
+    // The frames it may be handed at, the first and the last.
+    int from, by;
+    // Pinned: where she is kept; a fight: its name.
+    std::int32_t spot = 0;
+    const char* fight = nullptr;
+};
+
+const HandedStall kHandedStalls[] = {
+    // The first blow knocks her 20 px on.
+    {"pinned while struck", Standing, StruckWalkingBothWays, Stall::kPinned, kPinned,
+     kPinned + 2 * SoakWatch::kSecond, 5020},
+    {"her x held in her hurt pose", Standing, StunLockedInPlace, Stall::kPinned, kHold + 1, kHold + 1, 5000},
+    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, Stall::kQuietFight, kQuiet, kQuiet + 1, 0,
+     "a tournament round"},
+    {"round 1 at the ring's east end with nothing landing", [] { InRound1(2800); }, [](int) {}, Stall::kQuietFight,
+     kMetQuiet + 1, kMetQuiet + 1, 0, "a tournament round"},
+};
+
+}  // namespace
+
+TEST(SoakWatch, HandsEachStallToAPlayerWhoTriesAndFailsOnlyIfSheIsStuckToo) {
+    for (const HandedStall& c : kHandedStalls) {
+        ResetToStartValues();
+        c.set();
+        SoakWatch watch;
+        std::vector<Stall> handed;
+        std::vector<int> handedAt;
+        int n = 0;
+        watch.TryWith([&](const Stall& stall, std::string* tried) {
+            handed.push_back(stall);
+            handedAt.push_back(n);
+            *tried = "she tried";
+            // Out the first time, stuck the second.
+            return handed.size() == 1;
+        });
+        LeftHeld = RightHeld = false;
+        std::string seen;
+        for (; n <= 3 * kMetQuiet && seen.empty(); ++n) {
+            c.frame(n);
+            watch.NoteArrows(LeftHeld, RightHeld);
+            seen = watch.Note(n);
+        }
+        ASSERT_EQ(handed.size(), 2u) << c.what;
+        EXPECT_GE(handedAt[0], c.from) << c.what;
+        EXPECT_LE(handedAt[0], c.by) << c.what;
+        EXPECT_EQ(handed[0].kind, c.kind) << c.what;
+        if (c.kind == Stall::kPinned) EXPECT_EQ(handed[0].spot, c.spot) << c.what;
+        if (c.fight != nullptr) EXPECT_STREQ(handed[0].fight, c.fight) << c.what;
+        // Got out, the watch counts from nothing again.
+        EXPECT_GE(handedAt[1] - handedAt[0], c.from - 2 * SoakWatch::kSecond) << c.what;
+        EXPECT_NE(seen.find("; she tried"), std::string::npos) << c.what << ": " << seen;
+    }
+}
+
+// A player who tries, handed a stall: the keys she holds and when she is
+// out, frame by frame.
+TEST(PlayerWhoTries, HoldsEachWayOffASpotAndIsOutOnlyClearOfIt) {
+    constexpr int kWay = PlayerWhoTries::kPinTryFrames + PlayerWhoTries::kPinRestFrames;
+    struct Row {
+        const char* what;
+        int frame;
+        std::vector<int> keys;
+    };
+    const Row rows[] = {
+        {"first ←", 0, {VK_LEFT}},
+        {"← held to its end", PlayerWhoTries::kPinTryFrames - 1, {VK_LEFT}},
+        {"then a rest", PlayerWhoTries::kPinTryFrames, {}},
+        {"then →", kWay, {VK_RIGHT}},
+        {"← with a jump", 2 * kWay, {VK_LEFT, VK_UP}},
+        {"→ with a jump", 3 * kWay, {VK_RIGHT, VK_UP}},
+        {"and no more", 4 * kWay, {}},
+    };
+    ResetToStartValues();
+    Standing();
+    PlayerWhoTries player({Stall::kPinned, 5000});
+    for (const Row& r : rows) EXPECT_EQ(player.Keys(r.frame), r.keys) << r.what;
+
+    // Out once clear of the spot for two seconds; snapped back to it every
+    // eighth frame (a stun-lock she can walk in), never.
+    for (const int snapEvery : {0, 8}) {
+        ResetToStartValues();
+        Standing();
+        PlayerWhoTries tries({Stall::kPinned, 5000});
+        int outAt = -1;
+        for (int n = 0; !tries.Done(n) && outAt < 0; ++n) {
+            PlayerState.x = snapEvery != 0 && n % snapEvery == 0 ? 5000 : 5000 + 3 * std::min(n, 40);
+            if (tries.Out()) outAt = n;
+        }
+        EXPECT_EQ(outAt, snapEvery == 0 ? 17 + PlayerWhoTries::kClearFrames - 1 : -1) << "snapped every " << snapEvery;
+    }
+}
+
+TEST(PlayerWhoTries, InAQuietFightIsOutOnlyWhenItsOpponentLandsAnswersOrEnds) {
+    struct Row {
+        const char* what;
+        void (*each)(int n);
+        bool out;
+    };
+    const Row rows[] = {
+        {"nothing landing", [](int) {}, false},
+        {"her blows landing on an opponent that only stands",
+         [](int n) { TournamentState.opponentHp -= n % 64 == 10 ? 10 : 0; }, false},
+        {"her blow landing and its opponent thrown back",
+         [](int n) {
+             TournamentState.opponentHp -= n == 100 ? 10 : 0;
+             Round2Opponent.x += n == 120 ? 30 : 0;
+         },
+         true},
+        {"its opponent stepping long after her blow", [](int n) {
+             TournamentState.opponentHp -= n == 100 ? 10 : 0;
+             Round2Opponent.x += n == 200 ? 30 : 0;
+         },
+         false},
+        {"a blow of it landing on her", [](int n) { PlayerState.hp -= n == 100 ? 10 : 0; }, true},
+        {"a hop of it touching her", [](int n) { Round2ContactCount += n == 100 ? 1 : 0; }, true},
+        {"the round over", [](int n) { Round2Opponent.frame = n == 100 ? 0 : Round2Opponent.frame; }, true},
+    };
+    for (const Row& r : rows) {
+        ResetToStartValues();
+        ARoundWithNothingLanding();
+        Round2Opponent.x = PlayerState.x + 400;
+        PlayerWhoTries player({Stall::kQuietFight, 0, "a tournament round"});
+        EXPECT_EQ(player.Keys(0), std::vector<int>{VK_RIGHT}) << r.what << ": she walks at it";
+        bool out = false;
+        for (int n = 0; !player.Done(n) && !out; ++n) {
+            r.each(n);
+            out = player.Out();
+        }
+        EXPECT_EQ(out, r.out) << r.what;
+    }
+}
+
+TEST(PlayerWhoTries, WithNothingMovingPressesEnterAndTheAnswers) {
+    ResetToStartValues();
+    Standing();
+    PlayerWhoTries player({Stall::kStandingStill});
+    constexpr int kEach = PlayerWhoTries::kKeyTryFrames;
+    const std::vector<std::vector<int>> keys = {{VK_RETURN}, {VkDigit(1)}, {VkDigit(2)}, {VkLetter('Y')},
+                                                {VkLetter('N')}};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(player.Keys(static_cast<int>(i) * kEach), keys[i]);
+        EXPECT_EQ(player.Keys(static_cast<int>(i) * kEach + 2), std::vector<int>{});
+    }
+    EXPECT_FALSE(player.Out());
+    EXPECT_TRUE(player.Done(static_cast<int>(keys.size()) * kEach));
+    MenuFlowState.cursor += 1;
+    EXPECT_TRUE(player.Out()) << "the menu's cursor moved";
+}
