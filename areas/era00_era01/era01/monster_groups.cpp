@@ -340,6 +340,13 @@ void RunBothOnScreenRemark() {
         p.remarkStep = 1;
     }
     if (m.talkState != 1) return;
+    // Under way in a saved game: the save keeps the talk state alone, and
+    // the load has closed its line, let go of her and her HP, so the
+    // remark is over as it would be once read.
+    if (p.remarkStep == 0) {
+        m.talkState = 2;
+        return;
+    }
     if (p.remarkStep == 1) {
         // She stops where the remark finds her: a dash going on under it
         // would carry her out of the group's stretch, where nothing is left
@@ -471,3 +478,15 @@ void UpdateMonsterGroup(int g) {
 
 void UpdateMonsterGroup1() { UpdateMonsterGroup(0); }
 void UpdateMonsterGroup2() { UpdateMonsterGroup(1); }
+
+namespace {
+
+bool GroupHasHer(int g) {
+    const MonsterGroupRow& row = kMonsterGroupRows[g];
+    return HoldsHeroine(row.knockHold) || HoldsHeroine(row.lineHold);
+}
+
+}  // namespace
+
+bool MonsterGroup1HasHer() { return GroupHasHer(0); }
+bool MonsterGroup2HasHer() { return GroupHasHer(1); }
