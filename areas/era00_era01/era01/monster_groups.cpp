@@ -334,8 +334,10 @@ bool OnScreen(const MonsterGroupRecord& m) { return ScrollX < m.x && m.x < Scrol
 void RunBothOnScreenRemark() {
     MonsterGroupRecord& m = MonsterGroupRecords[1];
     MonsterPrivate& p = MonsterPrivates[1];
-    if (m.phase == 2 && m.talkState == 0 && MonsterGroupRecords[0].frame != 0 && m.frame != 0 &&
-        OnScreen(MonsterGroupRecords[0]) && OnScreen(m)) {
+    // It waits while another scene's line holds her: both would show on
+    // the field word, and one Enter would close them both.
+    if (m.phase == 2 && m.talkState == 0 && EventHoldsPlayer == 0 && MonsterGroupRecords[0].frame != 0 &&
+        m.frame != 0 && OnScreen(MonsterGroupRecords[0]) && OnScreen(m)) {
         m.talkState = 1;
         p.remarkStep = 1;
     }
