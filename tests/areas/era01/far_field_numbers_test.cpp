@@ -288,6 +288,35 @@ TEST(MonsterGroups, TheRemarkFindingHerInsideAMonsterWalksHerOutBesideIt) {
     EXPECT_EQ(MessageBoxOpen, 0);
 }
 
+// Both on screen while another scene's line holds her (the encounter's
+// first talk, met in the group's knock-back), the remark waits for that line
+// to close: on the one field word, one Enter would close both.
+TEST(MonsterGroups, TheRemarkWaitsWhileAnotherScenesLineHoldsHer) {
+    EndEveryHold();
+    ScrollX = 30000;
+    PlayerState.x = 30100;
+    MonsterGroupRecords[0] = MonsterGroupRecord{.talkState = 2, .phase = 7, .frame = 4, .hp = 200, .x = 30400,
+                                                .y = 640, .homeX = SectionAnchorX[41]};
+    MonsterGroupRecords[1] = MonsterGroupRecord{.phase = 2, .frame = 4, .hp = 200, .x = 30500, .y = 640,
+                                                .homeX = SectionAnchorX[48]};
+    MonsterPrivates[1] = MonsterPrivate{};
+    static constexpr HoldOwner kOtherTalk{"another scene's talk"};
+    {
+        const HoldStep other(kOtherTalk);
+        OpenLine(DialogueChannels.fieldLine, 56);
+    }
+    UpdateMonsterGroup2();
+    EXPECT_EQ(MonsterGroupRecords[1].talkState, 0);
+    EXPECT_EQ(DialogueChannels.fieldLine, 56);
+    {
+        const HoldStep other(kOtherTalk);
+        CloseLine(DialogueChannels.fieldLine);
+    }
+    UpdateMonsterGroup2();
+    EXPECT_EQ(DialogueChannels.fieldLine, 55);
+    EndEveryHold();
+}
+
 // The field's events that hold her where they meet her start as she comes up
 // to their place, not from past it: come back from the east with one still
 // to meet, she is not fetched back to it.
