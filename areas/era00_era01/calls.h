@@ -79,6 +79,12 @@ void UpdateEra01Gate();
 void UpdateAnchorObstacle();
 void UpdateMonsterGroup1();
 void UpdateMonsterGroup2();
+// True while the group's knock-back or its line (the first group's talk,
+// the second's remark, each with her HP waiting) holds her: the world steps
+// the group until it lets go, wherever the view has drifted meanwhile, since
+// only its own step ends them.
+bool MonsterGroup1HasHer();
+bool MonsterGroup2HasHer();
 void UpdateFieldSpawner();
 void UpdateEncounterIntro();
 void UpdateEncounterFight();

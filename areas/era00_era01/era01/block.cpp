@@ -114,8 +114,11 @@ void RunEra01Block() {
     if (Era01Progress < 3) UpdateEra01Gate();
     UpdateAnchorObstacle();
 
-    if (ScrollX < Era01Anchor40 + 100) UpdateMonsterGroup1();
-    if (ScrollX < Era01Anchor47 + 100) UpdateMonsterGroup2();
+    // A group is stepped in its stretch, and outside it only while it has
+    // her: the view drifts on under a held heroine, and a group left
+    // unstepped would cut its line unread and leave her HP waiting.
+    if (ScrollX < Era01Anchor40 + 100 || MonsterGroup1HasHer()) UpdateMonsterGroup1();
+    if (ScrollX < Era01Anchor47 + 100 || MonsterGroup2HasHer()) UpdateMonsterGroup2();
     if (StrictlyBetween(Era01Anchor33, ScrollX, Era01Anchor33 + 13650)) UpdateFieldSpawner();
 
     const bool nearEncounter = StrictlyBetween(Era01Anchor54 - 1000, ScrollX, Era01Anchor54 + 2500);

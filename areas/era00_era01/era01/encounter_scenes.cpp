@@ -42,6 +42,11 @@ bool NextOnEnter(std::int32_t nextLine) {
 constexpr HoldOwner kIntroHold{"the encounter's introduction"};
 constexpr HoldOwner kDoorHold{"the encounter door's examine"};
 
+// A line of another scene waits on her (a monster's remark that found her
+// short of the door): the introduction neither begins nor clears the field
+// word under it, or the line would be lost unread.
+bool AnotherLineHoldsHer() { return EventHoldsPlayer != 0 && !HoldsHeroine(kIntroHold, kHoldLine); }
+
 void Release() {
     CloseLine(Word());
     LetGoOfHeroine();
@@ -480,7 +485,7 @@ void StepShotsAftermath() {
 
 void RunWarningShots() {
     PlayerStateRecord& h = PlayerState;
-    Word() = 0;
+    if (!AnotherLineHoldsHer()) Word() = 0;
     if (Intro.setUp == 0) {
         // Entered from a load: the object lies where it fell, actor 1 is inside.
         Intro.setUp = 1;
@@ -677,7 +682,7 @@ void UpdateEncounterIntro() {
     }
     RunIdleLoop();
     // Met on her way to the door: from past it she is not fetched back.
-    if (EncounterPhase == 0 && kEncounterA - 500 <= h.x && h.x < kEncounterA) {
+    if (EncounterPhase == 0 && !AnotherLineHoldsHer() && kEncounterA - 500 <= h.x && h.x < kEncounterA) {
         EncounterPhase = 1;
         Intro.talkStep = 1;
         h.facing = 1;

@@ -334,12 +334,21 @@ bool OnScreen(const MonsterGroupRecord& m) { return ScrollX < m.x && m.x < Scrol
 void RunBothOnScreenRemark() {
     MonsterGroupRecord& m = MonsterGroupRecords[1];
     MonsterPrivate& p = MonsterPrivates[1];
-    if (m.phase == 2 && m.talkState == 0 && MonsterGroupRecords[0].frame != 0 && m.frame != 0 &&
-        OnScreen(MonsterGroupRecords[0]) && OnScreen(m)) {
+    // It waits while another scene's line holds her: both would show on
+    // the field word, and one Enter would close them both.
+    if (m.phase == 2 && m.talkState == 0 && EventHoldsPlayer == 0 && MonsterGroupRecords[0].frame != 0 &&
+        m.frame != 0 && OnScreen(MonsterGroupRecords[0]) && OnScreen(m)) {
         m.talkState = 1;
         p.remarkStep = 1;
     }
     if (m.talkState != 1) return;
+    // Under way in a saved game: the save keeps the talk state alone, and
+    // the load has closed its line, let go of her and her HP, so the
+    // remark is over as it would be once read.
+    if (p.remarkStep == 0) {
+        m.talkState = 2;
+        return;
+    }
     if (p.remarkStep == 1) {
         // She stops where the remark finds her: a dash going on under it
         // would carry her out of the group's stretch, where nothing is left
@@ -471,3 +480,15 @@ void UpdateMonsterGroup(int g) {
 
 void UpdateMonsterGroup1() { UpdateMonsterGroup(0); }
 void UpdateMonsterGroup2() { UpdateMonsterGroup(1); }
+
+namespace {
+
+bool GroupHasHer(int g) {
+    const MonsterGroupRow& row = kMonsterGroupRows[g];
+    return HoldsHeroine(row.knockHold) || HoldsHeroine(row.lineHold);
+}
+
+}  // namespace
+
+bool MonsterGroup1HasHer() { return GroupHasHer(0); }
+bool MonsterGroup2HasHer() { return GroupHasHer(1); }

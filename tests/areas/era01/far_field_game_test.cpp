@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "areas/era00_era01/era01/monsters.h"
 #include "areas/era00_era01/records.h"
 #include "core/area_flags.h"
 #include "core/floors.h"
@@ -18,6 +19,7 @@
 #include "core/random.h"
 #include "support/area_run.h"
 #include "support/roads/far_field.h"
+#include "support/slot_words.h"
 #include "text/menu_state.h"
 #include "text/text_state.h"
 
@@ -182,6 +184,136 @@ TEST_F(FarField, FromPastTheArenaOverTheTowerToTheBorder) {
         << " hold " << EventHoldsPlayer << " cam " << CameraMode;
     EXPECT_EQ(EncounterPhase, 5);
     EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
+}
+
+// Where the view ends each monster group's stretch (the field steps a group
+// only while the view is short of it) and begins the encounter's.
+constexpr std::int32_t kGroupStretchEnd[2] = {SectionAnchorX[41] + 100, SectionAnchorX[48] + 100};
+constexpr std::int32_t kEncounterStretch = A - 1000;
+
+// The second group's remark finds her east of its stretch with the view
+// lagging behind her, and the view drifts on past the stretch, and into the
+// encounter's, while the line holds her. The remark is stepped on: its line
+// waits for her Enter with her HP, the encounter neither begins under it nor
+// clears it, and the Enter lets her go.
+TEST_F(FarField, TheRemarkWaitsForHerEnterWhileTheViewDriftsPastItsStretch) {
+    struct Case {
+        const char* where;
+        std::int32_t x, encounterPhase;
+        std::int32_t phaseAfter;   // the encounter's, once the remark is read
+    };
+    const Case cases[] = {
+        {"short of the encounter", 41780, 0, 0},
+        {"where the encounter begins", 42100, 0, 1},
+        {"back from the encounter's door", 41800, 4, 4},
+    };
+    constexpr std::int32_t kScroll = 41300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        if (&c != cases) AnotherGame();
+        SeedRandom(5);
+        autoEnter = false;
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
+            SlotWordsOf("monster_talk")();
+            FieldBehindHer(c.x);
+            EncounterPhase = c.encounterPhase;
+            PlayerState.x = c.x;
+            PlayerState.facing = 1;
+            ScrollX = kScroll;
+        }));
+        PlayerState.x = c.x;
+        ScrollX = kScroll;
+        // Both monsters in the picture, the second a step short of its home.
+        MonsterGroupRecords[0] = MonsterGroupRecord{.talkState = 2, .phase = 2, .frame = 4, .hp = 200, .x = 41520,
+                                                    .y = 640, .homeX = SectionAnchorX[41]};
+        MonsterGroupRecords[1] = MonsterGroupRecord{.phase = 2, .frame = 4, .hp = 200, .x = 41360, .y = 640,
+                                                    .homeX = SectionAnchorX[48]};
+        HoldsEndedUnkept = 0;
+        ASSERT_TRUE(Play([] { return DialogueChannels.fieldLine == 55; }, 3));
+
+        ASSERT_TRUE(Play([] { return ScrollX > kEncounterStretch + 20; }, 400)) << "scroll " << ScrollX;
+        EXPECT_GT(ScrollX, kGroupStretchEnd[1]);
+        EXPECT_EQ(DialogueChannels.fieldLine, 55);
+        EXPECT_EQ(EnterConfirmState, 1);
+        EXPECT_TRUE(HoldsHeroine(kMonsterGroupRows[1].lineHold, kHoldLine));
+        EXPECT_GT(PlayerHpHold, 0) << "her HP waits with the line";
+        EXPECT_EQ(EncounterPhase, c.encounterPhase);
+
+        Tap(VK_RETURN);
+        PlayFrames(2);
+        EXPECT_EQ(MonsterGroupRecords[1].talkState, 2);
+        EXPECT_FALSE(HoldsHeroine(kMonsterGroupRows[1].lineHold));
+        EXPECT_EQ(EncounterPhase, c.phaseAfter);
+        if (c.phaseAfter == 1) {
+            EXPECT_EQ(DialogueChannels.fieldLine, 56) << "the encounter begins once the remark is read";
+        } else {
+            EXPECT_EQ(DialogueChannels.fieldLine, 0);
+            EXPECT_EQ(MessageBoxOpen, 0);
+            EXPECT_EQ(PlayerHpHold, 0);
+        }
+        EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
+    }
+}
+
+// A monster's last strike knocks her east with the view at the end of its
+// group's stretch: the view follows her past it, and the group is stepped on
+// until its knock-back lets go of her.
+TEST_F(FarField, AKnockBackLetsGoOfHerThoughTheViewLeavesItsGroupsStretch) {
+    struct Case {
+        int group;
+        std::int32_t monsterX, x;
+    };
+    const Case cases[] = {{0, 41800, 42240}, {1, 41300, 41740}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group + 1);
+        if (&c != cases) AnotherGame();
+        SeedRandom(5);
+        const std::int32_t scroll = kGroupStretchEnd[c.group] - 4;
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&] {
+            SlotWordsOf("monster_talk")();
+            FieldBehindHer(c.x);
+            EncounterPhase = 5;   // met and fought: no talk of it holds her here
+            PlayerState.x = c.x;
+            PlayerState.facing = 1;
+            ScrollX = scroll;
+        }));
+        PlayerState.x = c.x;
+        ScrollX = scroll;
+        MonsterGroupRecord& m = MonsterGroupRecords[c.group];
+        m = MonsterGroupRecord{.talkState = 2, .phase = 7, .frame = 4, .facing = 1, .hp = 200, .x = c.monsterX,
+                               .y = 640, .homeX = c.group == 0 ? SectionAnchorX[41] : SectionAnchorX[48]};
+        m.attackKind = 4;
+        ArmMonsterPlayerKnockback(c.group);
+        HoldsEndedUnkept = 0;
+        const HoldOwner& knock = kMonsterGroupRows[c.group].knockHold;
+        bool heldPastTheStretch = false;
+        ASSERT_TRUE(Play([&] {
+            if (HoldsHeroine(knock) && ScrollX >= kGroupStretchEnd[c.group]) heldPastTheStretch = true;
+            return m.attackKind == 0;
+        }, 200)) << "scroll " << ScrollX << " x " << PlayerState.x;
+        EXPECT_TRUE(heldPastTheStretch);
+        EXPECT_FALSE(HoldsHeroine(knock));
+        EXPECT_EQ(MessageBoxOpen, 0);
+        EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
+    }
+}
+
+// A game saved with the remark under way (its talk state is all the save
+// keeps of it) loads with nothing of it holding her or her HP, and the remark
+// is over once the group is stepped.
+TEST_F(FarField, ARemarkSavedUnderWayIsOverInTheLoadedGame) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot([] {
+        SlotWordsOf("monster_talk")();
+        FieldBehindHer(41000);
+        PlayerState.x = 41000;
+        ScrollX = 40700;
+        MonsterGroupRecords[1].talkState = 1;
+    }));
+    EXPECT_EQ(PlayerHpHold, 0);
+    PlayFrames(2);
+    EXPECT_EQ(MonsterGroupRecords[1].talkState, 2);
+    EXPECT_EQ(MessageBoxOpen, 0);
+    EXPECT_EQ(PlayerHpHold, 0);
 }
 
 }  // namespace

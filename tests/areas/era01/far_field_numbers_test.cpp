@@ -213,6 +213,20 @@ TEST(MonsterGroups, TheTalkStateAloneSurvivesInTheRecordOfASpawn) {
     EXPECT_EQ(MonsterGroupRecords[1].y, 289 + 106);
 }
 
+// Both monsters in the picture from 30000: the first in its stand-off at
+// 30400, the second active at `secondX`, the heroine at `x`, nothing holding
+// her and the second group's remark not yet made.
+void BothOnScreen(std::int32_t x, std::int32_t secondX) {
+    EndEveryHold();
+    ScrollX = 30000;
+    PlayerState.x = x;
+    MonsterGroupRecords[0] = MonsterGroupRecord{.talkState = 2, .phase = 7, .frame = 4, .hp = 200, .x = 30400,
+                                                .y = 640, .homeX = SectionAnchorX[41]};
+    MonsterGroupRecords[1] = MonsterGroupRecord{.phase = 2, .frame = 4, .hp = 200, .x = secondX, .y = 640,
+                                                .homeX = SectionAnchorX[48]};
+    MonsterPrivates[1] = MonsterPrivate{};
+}
+
 // The second group's remark stops her where it finds her (a dash going on
 // under it would carry her out of the group's stretch, where nothing reads
 // the line), holds her until it is read whatever the other group's
@@ -220,14 +234,7 @@ TEST(MonsterGroups, TheTalkStateAloneSurvivesInTheRecordOfASpawn) {
 // group left unstepped) it is over: she is not held again without a line.
 TEST(MonsterGroups, BothOnScreenTheRemarkHoldsHerUnhurtUntilItIsRead) {
     auto bothOnScreenMidDash = [] {
-        EndEveryHold();
-        ScrollX = 30000;
-        PlayerState.x = 30100;
-        MonsterGroupRecords[0] = MonsterGroupRecord{.talkState = 2, .phase = 7, .frame = 4, .hp = 200, .x = 30400,
-                                                    .y = 640, .homeX = SectionAnchorX[41]};
-        MonsterGroupRecords[1] = MonsterGroupRecord{.phase = 2, .frame = 4, .hp = 200, .x = 30700, .y = 640,
-                                                    .homeX = SectionAnchorX[48]};
-        MonsterPrivates[1] = MonsterPrivate{};
+        BothOnScreen(30100, 30700);
         PlayerMoveState = PlayerMoveStateRecord{.xSpeed = 1300, .runSlideState = 2, .runX = 1};
     };
     bothOnScreenMidDash();
@@ -265,17 +272,10 @@ TEST(MonsterGroups, BothOnScreenTheRemarkHoldsHerUnhurtUntilItIsRead) {
 // stand-off on her) walks her out beside it, to the nearer side clear of
 // both, and lets go of the walk with the line.
 TEST(MonsterGroups, TheRemarkFindingHerInsideAMonsterWalksHerOutBesideIt) {
-    EndEveryHold();
-    ScrollX = 30000;
-    PlayerState.x = 30420;
+    BothOnScreen(30420, 30700);
     PlayerState.facing = 1;
     KeyLeftPressed = KeyRightPressed = 0;
     PlayerMoveState = PlayerMoveStateRecord{};
-    MonsterGroupRecords[0] = MonsterGroupRecord{.talkState = 2, .phase = 7, .frame = 4, .hp = 200, .x = 30400,
-                                                .y = 640, .homeX = SectionAnchorX[41]};
-    MonsterGroupRecords[1] = MonsterGroupRecord{.phase = 2, .frame = 4, .hp = 200, .x = 30700, .y = 640,
-                                                .homeX = SectionAnchorX[48]};
-    MonsterPrivates[1] = MonsterPrivate{};
     UpdateMonsterGroup2();
     ASSERT_EQ(DialogueChannels.fieldLine, 55);
     const MonsterPrivate& p = MonsterPrivates[1];
@@ -286,6 +286,28 @@ TEST(MonsterGroups, TheRemarkFindingHerInsideAMonsterWalksHerOutBesideIt) {
     UpdateMonsterGroup2();
     EXPECT_EQ(KeyLeftPressed + KeyRightPressed, 0) << "the walk ends with the line";
     EXPECT_EQ(MessageBoxOpen, 0);
+}
+
+// Both on screen while another scene's line holds her (the encounter's
+// first talk, met in the group's knock-back), the remark waits for that line
+// to close: on the one field word, one Enter would close both.
+TEST(MonsterGroups, TheRemarkWaitsWhileAnotherScenesLineHoldsHer) {
+    BothOnScreen(30100, 30500);
+    static constexpr HoldOwner kOtherTalk{"another scene's talk"};
+    {
+        const HoldStep other(kOtherTalk);
+        OpenLine(DialogueChannels.fieldLine, 56);
+    }
+    UpdateMonsterGroup2();
+    EXPECT_EQ(MonsterGroupRecords[1].talkState, 0);
+    EXPECT_EQ(DialogueChannels.fieldLine, 56);
+    {
+        const HoldStep other(kOtherTalk);
+        CloseLine(DialogueChannels.fieldLine);
+    }
+    UpdateMonsterGroup2();
+    EXPECT_EQ(DialogueChannels.fieldLine, 55);
+    EndEveryHold();
 }
 
 // The field's events that hold her where they meet her start as she comes up
