@@ -485,18 +485,19 @@ TEST_F(Era04SoldiersTest, AStrikeEndedFromOutsideLetsHerGoAndIsNeverTakenUpAgain
 
 // A strike plays out where and when it lands, whoever is fighting then: the
 // second wave's leap that ends a charge's retreat, soldier 4's opening
-// thrust, a leap into the melee, a leap in the charges, a strike under way
-// as fight 1's last fighter falls. Stepped only after a fighter's own fight
-// step, it waited (up to the watchdog's 2 s, or for good) and then threw her
-// back to where the leap had found her, 640 px from where she had walked.
+// thrust, a leap into the melee, a leap in the charges, a strike on her
+// while fight 1's last fighter falls. Stepped only after a standing fighter's
+// own fight step, it waited (up to the watchdog's 2 s, or for good) and then
+// threw her back to where the leap had found her, 640 px from where she had
+// walked meanwhile.
 TEST_F(Era04SoldiersTest, AStrikeThatLandsOnHerPlaysOutThereAndThenWhoeverIsFighting) {
     auto& s = Era04SoldierSlots;
     struct Row {
         const char* what;
-        std::function<void()> setUp;             // the phase up to the moment
-        std::function<std::int32_t()> step;      // one step of the phase
-        std::int32_t striker;                    // its strike armed as a leap lands; 0: the phase's own
-        int steps;                               // within how many steps she is struck
+        std::function<void()> setUp;          // the phase up to the moment
+        std::function<std::int32_t()> step;   // one step of the phase
+        std::int32_t striker;                 // arms its leap's strike on her; 0: soldier 4's thrust does
+        int steps;                            // within how many steps she is struck
         std::int32_t cost;
     };
     auto fight2 = [](std::int32_t (*phase)(std::int32_t, std::int32_t)) {
