@@ -262,6 +262,10 @@ std::int32_t RunSoldierFight1Melee(std::int32_t arg) {
             EndSoldierStrike();
         }
     }
+    // A fighter steps the strike only while it stands; one under way as the
+    // last of the four falls plays on through its bursts, not frozen until
+    // the guard comes to fight.
+    StepSoldierStrike();
     IdleToStance();
     return p.state;
 }

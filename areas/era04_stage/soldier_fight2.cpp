@@ -73,10 +73,6 @@ bool HandleHit(std::int32_t i, bool mayFall) {
     return false;
 }
 
-void StepStrike() {
-    if ((SoldierStrikeKind == 1 || SoldierStrikeKind == 2) && RunSoldierStrike(1, 0) == kDone) SoldierStrikeKind = 0;
-}
-
 struct PhaseRecord {
     std::int32_t state = 0;
     double stamp = 0;
@@ -510,6 +506,8 @@ std::int32_t RunSoldierFight2Charges(std::int32_t arg, std::int32_t side) {
         if (allPlaced) gCharges.state = kDone;
     }
     s.facing[g] = -side;
+    // A leap that ends a charge's retreat on her strikes her there and then.
+    StepSoldierStrike();
     return gCharges.state;
 }
 
@@ -561,7 +559,7 @@ std::int32_t RunSoldierFight2Melee(std::int32_t arg, std::int32_t side) {
                 }
                 if (st == 3 && s.hp[i] >= 1) {
                     RunSoldierFighter(1, i);
-                    StepStrike();
+                    StepSoldierStrike();
                     if (HandleHit(i, true)) st = 4;
                 }
             }
@@ -576,6 +574,10 @@ std::int32_t RunSoldierFight2Melee(std::int32_t arg, std::int32_t side) {
         }
         if (AllDefeated(side)) gMelee.state = kDone;
     }
+    // Soldier 4's thrust and a fighter's leap in strike her as they land,
+    // before any fighter has begun to fight: the strike is stepped on every
+    // step of the melee, not only after a fighter's own.
+    StepSoldierStrike();
     return gMelee.state;
 }
 
@@ -660,7 +662,7 @@ std::int32_t RunSoldierFight2SecondWave(std::int32_t arg, std::int32_t side) {
                 }
                 if (st == 6 && s.hp[i] >= 1) {
                     RunSoldierFighter(1, i);
-                    StepStrike();
+                    StepSoldierStrike();
                     if (HandleHit(i, true)) st = 20;
                 }
             }
@@ -675,6 +677,11 @@ std::int32_t RunSoldierFight2SecondWave(std::int32_t arg, std::int32_t side) {
         }
         if (AllDefeated(side)) gWave.state = kDone;
     }
+    // A leap that ends a charge's retreat strikes her as it lands, while
+    // every fighter may still be charging: stepped only after a fighter's
+    // own fight step, it waited up to the watchdog's 2 s and then threw her
+    // back to where the leap had found her.
+    StepSoldierStrike();
     return gWave.state;
 }
 

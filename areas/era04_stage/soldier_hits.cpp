@@ -204,8 +204,7 @@ void UpdateFightingSoldier(std::int32_t mode, std::int32_t slot) {
             s.reaction[slot] = 0;
         }
         if (s.reaction[slot] == 0) RunSoldierFighter(mode, slot);
-        if ((SoldierStrikeKind == 1 || SoldierStrikeKind == 2) && RunSoldierStrike(1, 0) == kDone)
-            SoldierStrikeKind = 0;
+        StepSoldierStrike();
     }
     if (s.hp[slot] < 1) {
         if (s.reaction[slot] < kFalling) {

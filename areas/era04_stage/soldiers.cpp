@@ -451,6 +451,10 @@ std::int32_t RunSoldierStrike(std::int32_t arg, std::int32_t slot) {
     return gStrike.result;
 }
 
+void StepSoldierStrike() {
+    if ((SoldierStrikeKind == 1 || SoldierStrikeKind == 2) && RunSoldierStrike(1, 0) == kDone) SoldierStrikeKind = 0;
+}
+
 void EndSoldierStrike() {
     LetGoOfHeroine(kSoldierStrikeHold);
     gStrike.state = 0;

@@ -8,11 +8,11 @@
 
 #include "core/holds.h"
 
-// The soldiers' holds on her. A strike is stepped by whichever fighter steps
-// it, not every stage step: the fight that lets soldiers strike keeps its
-// hold (a HoldStep of this owner in the fight's step) and ends it through
-// EndSoldierStrike. The fights' own scenes, lines and locks are held by
-// their drivers.
+// The soldiers' holds on her. A strike is stepped by the phase that lets
+// soldiers strike, through StepSoldierStrike, not by the striking soldier
+// alone: the fight keeps its hold (a HoldStep of this owner in the fight's
+// step) and ends it through EndSoldierStrike. The fights' own scenes, lines
+// and locks are held by their drivers.
 inline constexpr HoldOwner kSoldierStrikeHold{"a soldier's strike on her"};
 inline constexpr HoldOwner kSoldierFight1Hold{"soldier fight 1"};
 inline constexpr HoldOwner kSoldierFight2Hold{"soldier fight 2"};
@@ -29,6 +29,12 @@ std::int32_t RunSoldierLeap(std::int32_t arg, std::int32_t slot);
 // The strike on the heroine under way; the slot matters only when arming.
 // Stepping finds nothing to do (99) unless a strike is armed and not over.
 std::int32_t RunSoldierStrike(std::int32_t arg, std::int32_t slot);
+// One step of a thrust's or a leap's strike under way (SoldierStrikeKind 1
+// or 2), clearing the word as it ends. A phase whose soldiers may strike
+// calls it on every one of its steps, whoever is fighting then: a strike
+// plays out where and when it lands. Stepping it twice in a stage step
+// changes nothing, its phases following the clock.
+void StepSoldierStrike();
 // Ends the strike under way from outside: lets her go if it holds her and
 // forgets it, so that nothing takes it up again; clears SoldierStrikeKind and
 // SoldierChargeHold. Every routine that clears a strike not its own calls it.

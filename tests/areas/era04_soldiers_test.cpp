@@ -483,6 +483,133 @@ TEST_F(Era04SoldiersTest, AStrikeEndedFromOutsideLetsHerGoAndIsNeverTakenUpAgain
     }
 }
 
+// A strike plays out where and when it lands, whoever is fighting then: the
+// second wave's leap that ends a charge's retreat, soldier 4's opening
+// thrust, a leap into the melee, a leap in the charges, a strike on her
+// while fight 1's last fighter falls. Stepped only after a standing fighter's
+// own fight step, it waited (up to the watchdog's 2 s, or for good) and then
+// threw her back to where the leap had found her, 640 px from where she had
+// walked meanwhile.
+TEST_F(Era04SoldiersTest, AStrikeThatLandsOnHerPlaysOutThereAndThenWhoeverIsFighting) {
+    auto& s = Era04SoldierSlots;
+    struct Row {
+        const char* what;
+        std::function<void()> setUp;          // the phase up to the moment
+        std::function<std::int32_t()> step;   // one step of the phase
+        std::int32_t striker;                 // arms its leap's strike on her; 0: soldier 4's thrust does
+        int steps;                            // within how many steps she is struck
+        std::int32_t cost;
+    };
+    auto fight2 = [](std::int32_t (*phase)(std::int32_t, std::int32_t)) {
+        return [phase] {
+            const HoldStep hold(kSoldierFight2Hold);
+            return phase(1, 1);
+        };
+    };
+    auto fighters = [&](std::int32_t hp) {
+        for (std::int32_t i = 1; i <= kSoldierSlots; ++i) {
+            s.hp[i] = hp;
+            s.frame[i] = 3;
+            s.facing[i] = -1;
+        }
+    };
+    // The melee at the right end: soldier 4 at its place, the guard at its post.
+    auto melee = [&](std::int32_t herX) {
+        fighters(600);
+        s.x[4] = Era04Door3 - 100;
+        s.facing[4] = -1;
+        s.x[5] = Era04Door3 - 400;
+        ScrollX = Era04Door3 - 1000;
+        PlayerState.x = herX;
+        RunSoldierFight2Melee(0, 1);
+    };
+    auto untilState = [](const std::function<std::int32_t()>& step, std::int32_t state) {
+        std::int32_t now = 0;
+        for (int i = 0; i < 64 * 10 && now != state; ++i) {
+            if (EnterConfirmState == 1) EnterConfirmState = 2;   // every line read
+            GameClock.gameClock += 1.0 / 64;
+            now = step();
+        }
+        ASSERT_EQ(now, state);
+    };
+    const Row rows[] = {
+        {"the second wave, every fighter charging", [&] {
+             ScrollX = Era04Door3 - 1000;
+             s.x[5] = Era04Door3 - 400;   // the guard at its post
+             PlayerState.x = Era04Door3 - 1200;
+             RunSoldierFight2SecondWave(0, 1);
+             untilState(fight2(RunSoldierFight2SecondWave), 5);
+         }, fight2(RunSoldierFight2SecondWave), 1, 1, 40},
+        {"soldier 4's opening thrust", [&] { melee(Era04Door3 - 250); }, fight2(RunSoldierFight2Melee), 0, 6, 35},
+        {"a leap into the melee before any fighter fights", [&] {
+             melee(Era04Door3 - 700);
+             untilState(fight2(RunSoldierFight2Melee), 3);
+         }, fight2(RunSoldierFight2Melee), 1, 1, 40},
+        {"a leap in the charges", [&] {
+             fighters(600);
+             for (std::int32_t i : {1, 2, 3}) s.x[i] = Era04Door2 + 310 + 5 * i;
+             for (std::int32_t i : {6, 7, 8}) s.x[i] = Era04Door3 - 220 - 5 * i;
+             s.x[4] = Era04Door3 - 100;
+             s.x[5] = Era04Door3 - 400;
+             PlayerState.x = Era04Door2 + 1000;
+             RunSoldierFight2Charges(0, 1);
+             untilState(fight2(RunSoldierFight2Charges), 2);
+             GameClock.gameClock += 2.1;
+             untilState(fight2(RunSoldierFight2Charges), 21);
+         }, fight2(RunSoldierFight2Charges), 1, 1, 40},
+        {"fight 1's melee as its last fighter falls", [&] {
+             const std::int32_t places[] = {0, 6200, 0, 5948, 5888, 6803, 6863, 0, 0};
+             for (std::int32_t n = 1; n <= kSoldierSlots; ++n) {
+                 s.x[n] = Era04Start + places[n];
+                 s.frame[n] = 1;
+                 s.hp[n] = 300;
+             }
+             PlayerState.x = Era04Start + 6400;
+             RunSoldierFight1Melee(0);
+             for (std::int32_t n : {2, 7, 8}) {
+                 s.frame[n] = s.hp[n] = 0;
+                 s.reaction[n] = 99;
+             }
+             s.hp[1] = 0;
+             s.reaction[1] = 98;
+             RunSoldierDefeat(0, 1);
+         }, [] {
+             const HoldStep hold(kSoldierFight1Hold);
+             return RunSoldierFight1Melee(1);
+         }, 1, 1, 40},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ResetEra04StageArea();
+        EndEveryHold();
+        DialogueChannels = DialogueChannelsRecord{};
+        EnterConfirmState = 0;
+        PlayerState.weaponMode1 = 0;
+        PlayerState.weaponMode2 = 1;
+        PlayerState.y = 640;
+        PlayerState.facing = 1;
+        PlayerState.pose = 22;
+        PlayerState.hp = 1000;
+        r.setUp();
+        const std::int32_t x0 = PlayerState.x;
+        const std::int32_t f = s.facing[r.striker == 0 ? 4 : r.striker];
+        ASSERT_NE(f, 0);
+        if (r.striker != 0) {
+            SoldierStrikeKind = 2;
+            RunSoldierStrike(0, r.striker);
+        }
+        int steps = 0;
+        while (steps < r.steps && PlayerState.hp == 1000) {
+            Tick();
+            r.step();
+            ++steps;
+        }
+        EXPECT_EQ(1000 - PlayerState.hp, r.cost) << "struck within " << r.steps << " steps";
+        EXPECT_EQ(PlayerState.x, x0 + 30 * f) << "where the strike found her";
+        EXPECT_EQ(MessageBoxOpen, 1) << "held there";
+    }
+}
+
 // Fight 2 moves on from a phase while its guard's post rings her: the next
 // phase waits for her to bring the room's end into view, and nothing of the
 // fight may hold her meanwhile. The ring is ended by the phase, not left for
