@@ -190,6 +190,10 @@ void BounceEra03FighterAtEdge(std::int32_t x, std::int32_t dx) {
     Moves.spin = 1;
     Moves.knockBack = 1;
     Moves.rise = 0;
+    // A burrow whose sink has ended waits for him at his hiding depth, and
+    // he stands at her height now: it would wait for good and he would never
+    // choose a move again. It ends here, as it does when this meets his rise.
+    if (Moves.burrow == 2 && Moves.sink == 0) Moves.burrow = 0;
 }
 
 void UpdateEra03FighterEmerge() {

@@ -397,6 +397,34 @@ TEST_F(Era03FighterTest, TheEdgesSetHerBackAndHisQuickHitLandsOncePer0_2SecondsA
     EXPECT_EQ(Era03Fighter.hp, 2500);
 }
 
+// The burrow sees his sink end a step late; an edge in that step puts him
+// back at her height, and the burrow must not wait on for his hiding depth.
+TEST_F(Era03FighterTest, AnEdgeMetAsHisSinkEndsEndsTheBurrowAndHeChoosesAgain) {
+    for (const std::int32_t edge : {kA - 70, kA - 750}) {
+        SetUp();
+        Fighting(kA - 400);
+        Place(kA - 500);
+        FighterWords.action = 3;
+        FighterWords.burrow = 1;
+        for (int i = 0; i < 200 && (i == 0 || FighterWords.sink != 0); ++i) {
+            Tick();
+            RunEra03FighterEncounter();
+        }
+        ASSERT_EQ(FighterWords.sink, 0) << edge;
+        ASSERT_EQ(Era03Fighter.y, 640 + 170) << edge;
+        ASSERT_EQ(FighterWords.burrow, 2) << edge;
+        Place(edge);
+        bool rested = false, choseAgain = false;
+        for (double t = 0; t < 4.0 && !choseAgain; t += 0.014) {
+            Tick();
+            RunEra03FighterEncounter();
+            rested = rested || FighterWords.action == 0;
+            choseAgain = rested && FighterWords.action != 0;
+        }
+        EXPECT_TRUE(choseAgain) << edge << " burrow " << FighterWords.burrow << " y " << Era03Fighter.y;
+    }
+}
+
 TEST_F(Era03FighterTest, BeatenOnlyWithHerWellClearAndEveryDefeatPlaysItsScene) {
     Fighting(kA - 300);
     Era03Fighter.hp = -1;
