@@ -347,7 +347,13 @@ std::int32_t RunPhase3ServantFight(std::int32_t mode) {
         TakeHoldOfHeroine();
     }
     if (w.state == 6) StepFigureFight();
-    if (UpdatePhase3Servants(1) == kEncounterCDone) w.state = kEncounterCDone;
+    if (UpdatePhase3Servants(1) == kEncounterCDone) {
+        // Her damage from the platform fight can end the circle before its
+        // lines: she is let go as their end would, or she would stand held
+        // for good while the line-up waits for her to bring its end into view.
+        if (w.state < 5) LetGoOfHeroine(kHoldKeys);
+        w.state = kEncounterCDone;
+    }
     return w.state;
 }
 

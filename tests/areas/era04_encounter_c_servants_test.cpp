@@ -408,4 +408,21 @@ TEST_F(EncounterCServantsTest, AShockCostsOneHpEveryThreeTenthsWhileSheHops) {
     EXPECT_EQ(RunPlayerShock(0), 1) << "a new shock starts once the last is over";
 }
 
+// The platform fight can leave her past 1500 damage: the circle then ends at
+// its first step, before its lines, and the line-up that follows waits for her
+// to bring its end into view; she must not be left held.
+TEST_F(EncounterCServantsTest, ACircleEndedAtOnceByHerEarlierDamageLetsHerGo) {
+    static constexpr HoldOwner kEncounter{"encounter C, as its driver steps it"};
+    T().x[51] = T().x[31] = 81000;
+    T().y[51] = T().y[31] = 400;
+    T().damage[51] = 1501;
+    PlayerState.x = 80500;
+    PlayerState.y = 640;
+    const HoldStep step(kEncounter);
+    TakeHoldOfHeroine();   // as the platform fight's closing scene leaves her
+    RunEncounterCPhase3(0);
+    EXPECT_EQ(RunEncounterCPhase3(2), 3) << "the line-up";
+    EXPECT_EQ(MessageBoxOpen, 0u);
+}
+
 }  // namespace
