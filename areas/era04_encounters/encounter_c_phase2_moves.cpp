@@ -106,6 +106,16 @@ struct SceneWords {
 };
 SceneWords Scenes;
 
+// The hall's view stops 58 px past door 5 and 1024 px short of door 6.
+// Standing at that end, it shows a figure beyond its middle as near the
+// middle as it will ever be shown: nothing moves the figure while a scene
+// waits for her, and one left near an end of the hall would otherwise keep
+// the scene, and the fight, waiting for good.
+bool ViewStopsShortOf(std::int32_t x) {
+    const std::int32_t middle = ScrollX + 512;
+    return (x < middle && ScrollX <= Era04Door5 + 58) || (x > middle && ScrollX >= Era04Door6 - 1024);
+}
+
 // She stands under the figure: the scene takes her and the view.
 void TakeHer() {
     StageObjectTableRecord& o = StageObjectTable;
@@ -150,9 +160,9 @@ void GazeAtBomb() {
 std::int32_t FirstHitScene(std::int32_t hitPose) {
     StageObjectTableRecord& o = StageObjectTable;
     o.facing[kFigure] = Scenes.figureFacing;
-    if (Scenes.state == 1 && ScrollX < o.x[kFigure] - 100 && o.x[kFigure] + 100 < ScrollX + 1024 &&
-        PlayerState.y >= 640)
-        TakeHer();
+    const std::int32_t x51 = o.x[kFigure];
+    const bool onScreen = (ScrollX < x51 - 100 && x51 + 100 < ScrollX + 1024) || ViewStopsShortOf(x51);
+    if (Scenes.state == 1 && onScreen && PlayerState.y >= 640) TakeHer();
     if (Scenes.state == 2) RiseThenSpeak(hitPose, 31);
     if (Scenes.state == 3) {
         Body() = 29;
@@ -187,9 +197,8 @@ std::int32_t FirstHitScene(std::int32_t hitPose) {
 std::int32_t ClosingScene(std::int32_t arg) {
     StageObjectTableRecord& o = StageObjectTable;
     const std::int32_t x51 = o.x[kFigure];
-    if (Scenes.state == 1 && std::abs(ScrollX + 512 - x51) < 300 && std::abs(PlayerState.x - x51) < 200 &&
-        PlayerState.y >= 640)
-        TakeHer();
+    const bool midView = std::abs(ScrollX + 512 - x51) < 300 || ViewStopsShortOf(x51);
+    if (Scenes.state == 1 && midView && std::abs(PlayerState.x - x51) < 200 && PlayerState.y >= 640) TakeHer();
     if (Scenes.state == 2) RiseThenSpeak(21, 32);
     if (Scenes.state == 3) {
         Body() = 21;

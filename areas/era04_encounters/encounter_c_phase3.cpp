@@ -28,6 +28,7 @@ namespace {
 constexpr std::int32_t kFigure = kEncounterCSlot;
 constexpr std::int32_t kFigurePlatform = 31;
 constexpr std::int32_t kVoice = 216;
+constexpr std::int32_t kHoverHum = 215;   // the figure's leap from a blow
 constexpr std::int32_t kFirstServant = 32, kLastServant = 40;
 
 StageObjectTableRecord& Objects() { return StageObjectTable; }
@@ -347,7 +348,20 @@ std::int32_t RunPhase3ServantFight(std::int32_t mode) {
         TakeHoldOfHeroine();
     }
     if (w.state == 6) StepFigureFight();
-    if (UpdatePhase3Servants(1) == kEncounterCDone) w.state = kEncounterCDone;
+    if (UpdatePhase3Servants(1) == kEncounterCDone) {
+        // Her damage from the platform fight can end the circle before its
+        // lines: she is let go as their end would, or she would stand held
+        // for good while the line-up waits for her to bring its end into view.
+        if (w.state < 5) LetGoOfHeroine(kHoldKeys);
+        // A leap of the figure's from her blow ends with the circle, as its
+        // reaction would have ended it: left on, the driver would flip her
+        // pose for good, and the line-up counts her pose on to move on.
+        if (f.poseAlternation == 2) {
+            f.poseAlternation = 0;
+            StopSound(kHoverHum);
+        }
+        w.state = kEncounterCDone;
+    }
     return w.state;
 }
 

@@ -14,6 +14,7 @@
 #include "areas/era04_stage/records.h"
 #include "core/floors.h"
 #include "core/game_clock.h"
+#include "core/holds.h"
 #include "core/hud.h"
 #include "core/movement_fixture.h"
 #include "core/pending_sprite.h"
@@ -249,6 +250,39 @@ TEST_F(EncounterCFight, SparseVolleysCloseTheFightFromThe25thShotIfSheIsNear) {
             EXPECT_EQ(Phase2Stage, 2);
         }
     }
+}
+
+// The platform fight's two scenes wait, the figure standing still, until the
+// view shows it well. Near an end of the hall the view stopping at that end
+// shows it as well as it ever will: the scene must not wait for more.
+TEST_F(EncounterCFight, AFigureLeftNearAnEndOfTheHallStillGetsItsScene) {
+    static constexpr HoldOwner kEncounter{"encounter C, as its driver steps it"};
+    struct Case {
+        std::int32_t mode, figureX, scroll;
+        bool takesHer;
+    };
+    const Case cases[] = {
+        {1, Era04Door5 + 140, Era04Door5 + 58, true},      // the first hit, a knock having left it there
+        {1, Era04Door5 + 140, Era04Door5 + 90, false},     // the view can still come nearer
+        {2, Era04Door5 + 200, Era04Door5 + 58, true},      // the close, parked where the steering stops
+        {2, Era04Door5 + 200, Era04Door5 + 100, false},
+        {2, Era04Door6 - 200, Era04Door6 - 1024, true},
+        {2, Era04Door5 + 1500, Era04Door5 + 1000, true},   // in the middle of the view as ever
+    };
+    StageObjectTableRecord& o = StageObjectTable;
+    for (const Case& c : cases) {
+        EndEveryHold();
+        const HoldStep step(kEncounter);
+        o.x[51] = o.x[31] = c.figureX;
+        o.y[51] = o.y[31] = 400;
+        PlayerState.x = c.figureX + (c.figureX < Era04Door5 + 1500 ? 150 : -150);
+        PlayerState.y = 640;
+        ScrollX = c.scroll;
+        RunEncounterCPhase2Scene(0, 0);
+        EXPECT_EQ(RunEncounterCPhase2Scene(c.mode, 21), c.takesHer ? 2 : 1)
+            << "mode " << c.mode << " figure at " << c.figureX - Era04Door5 << " view at " << c.scroll - Era04Door5;
+    }
+    EndEveryHold();
 }
 
 TEST_F(EncounterCFight, ALaunchGesturePosesTheRiderOfItsPlatform) {

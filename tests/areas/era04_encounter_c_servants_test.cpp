@@ -21,6 +21,7 @@
 #include "core/holds.h"
 #include "core/player.h"
 #include "core/random.h"
+#include "core/step_helpers.h"
 #include "text/text_state.h"
 
 namespace {
@@ -406,6 +407,51 @@ TEST_F(EncounterCServantsTest, AShockCostsOneHpEveryThreeTenthsWhileSheHops) {
     EXPECT_EQ(PlayerState.y, 640);
     EXPECT_EQ(MessageBoxOpen, 0u);
     EXPECT_EQ(RunPlayerShock(0), 1) << "a new shock starts once the last is over";
+}
+
+// The platform fight can leave her past 1500 damage: the circle then ends at
+// its first step, before its lines, and the line-up that follows waits for her
+// to bring its end into view; she must not be left held.
+TEST_F(EncounterCServantsTest, ACircleEndedAtOnceByHerEarlierDamageLetsHerGo) {
+    static constexpr HoldOwner kEncounter{"encounter C, as its driver steps it"};
+    T().x[51] = T().x[31] = 81000;
+    T().y[51] = T().y[31] = 400;
+    T().damage[51] = 1501;
+    PlayerState.x = 80500;
+    PlayerState.y = 640;
+    const HoldStep step(kEncounter);
+    TakeHoldOfHeroine();   // as the platform fight's closing scene leaves her
+    RunEncounterCPhase3(0);
+    EXPECT_EQ(RunEncounterCPhase3(2), 3) << "the line-up";
+    EXPECT_EQ(MessageBoxOpen, 0u);
+}
+
+// The riders can all be beaten while the figure still leaps from her blow;
+// the line-up after the circle counts the figure's pose on, which that leap's
+// flipping must not hold for good.
+TEST_F(EncounterCServantsTest, RidersBeatenMidLeapLeaveTheFigureToTheLineUp) {
+    T().x[51] = T().x[31] = Era04Door5 + 1500;
+    T().y[51] = T().y[31] = 400;
+    PlayerState.x = Era04Door5 + 1300;
+    PlayerState.y = 640;
+    EncounterCDriverState = 3;
+    RunEncounterCPhase3(0);
+    const auto step = [this] {
+        Tick(0.014);
+        if (EnterConfirmState == kLineWaiting) EnterConfirmState = kLineRead;
+        ScrollX = Era04Door5 + 1500;
+        RunEncounterC(2);
+    };
+    for (int i = 0; i < 3000 && T().stepState[32] != 4; ++i) step();
+    ASSERT_EQ(T().stepState[32], 4) << "the riders circle and fight";
+    EncounterCFigure.poseAlternation = 2;   // her blow from below has the figure leaping
+    for (int k = 32; k <= 40; ++k) T().stepState[k] = 9;
+    bool launched = false;
+    for (int i = 0; i < 3000 && !launched; ++i) {
+        step();
+        launched = T().stepState[40] == 1;
+    }
+    EXPECT_TRUE(launched) << "the line-up's first dive; the figure's pose " << T().code[51];
 }
 
 }  // namespace
