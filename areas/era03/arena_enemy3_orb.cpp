@@ -52,6 +52,16 @@ constexpr BurstRow kBurst[] = {
     {7, 6, 0xEEFFFFFFu, 6, 0xDDFFFFFFu, 7, 0.02, 1.3f}, {8, 7, 0x33FFFFFFu, 7, 0xDDFFFFFFu, 7, 0.02, 1.0f},
 };
 
+// Enemy 3 takes the orb up again (charging it or holding it): it starts
+// afresh. A throw of hers by its last burst still under way ends with it and
+// lets her go, as her landing would; its landing is never stepped now, and
+// she would stay held, unable to dodge, until the next orb struck her.
+void TakeOrbUp() {
+    if (Orb.knock == 2) LetGoOfHeroine(kHoldKeys);
+    Orb.sub = 1;
+    Orb.knock = 0;
+}
+
 }  // namespace
 
 void ResetEra03ArenaEnemy3OrbWords() {
@@ -79,8 +89,7 @@ std::int32_t RunEra03ArenaCaptureOrb(std::int32_t) {
             Off();
             return s.sub;
         }
-        s.sub = 1;
-        s.knock = 0;
+        TakeOrbUp();
         Layers(2, 0x33FFFFFFu, 1, 0xDDFFFFFFu, 0, o.colour[2]);
         o.angle[0] += 10;
         o.angle[1] -= 5;
@@ -88,8 +97,7 @@ std::int32_t RunEra03ArenaCaptureOrb(std::int32_t) {
         return s.sub;
     }
     if (o.state == 3) {
-        s.sub = 1;
-        s.knock = 0;
+        TakeOrbUp();
         Layers(2, 0x33FFFFFFu, 1, 0xDDFFFFFFu, 0, o.colour[2]);
         o.angle[0] -= 10;
         o.angle[1] += 5;

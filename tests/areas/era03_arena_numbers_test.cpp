@@ -538,6 +538,27 @@ TEST_F(ArenaNumbers, TheOrbHurtsAndThrowsByItsSize) {
     }
 }
 
+// Enemy 3 takes its orb up again (a new charge or thrust) while the orb's
+// last burst still throws her: that throw ends there, and lets her go.
+TEST_F(ArenaNumbers, AnOrbTakenUpAgainWhileItThrowsHerLetsHerGo) {
+    const HoldStep step(kEra03ArenaHold);
+    for (const std::int32_t takenAs : {1, 3}) {
+        PlaceHeroine(A, 560);   // in the air, above its centre: a long throw
+        Era03ArenaCaptureOrb = Era03ArenaCaptureOrbRecord{};
+        Era03ArenaCaptureOrb.state = 3;
+        Era03ArenaCaptureOrb.x = A + 10;
+        Era03ArenaCaptureOrb.y = 600;
+        Era03ArenaCaptureOrb.size = 1.5f;
+        RunEra03ArenaCaptureOrb(1);
+        Era03ArenaCaptureOrb.state = 2;
+        RunFor([] { return MessageBoxOpen == 1 ? kArenaDone : RunEra03ArenaCaptureOrb(1); }, 1.0);
+        ASSERT_EQ(MessageBoxOpen, 1) << "the burst never threw her";
+        Era03ArenaCaptureOrb.state = takenAs;
+        RunFor([] { return RunEra03ArenaCaptureOrb(1) == 1 && MessageBoxOpen == 0 ? kArenaDone : 0; }, 3.0);
+        EXPECT_EQ(MessageBoxOpen, 0) << "taken up as " << takenAs;
+    }
+}
+
 }  // namespace
 
 namespace {
