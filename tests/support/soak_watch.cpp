@@ -532,9 +532,13 @@ std::string SoakWatch::NoteHold(int frame) {
     // without one: the key lock or a scene's hold, or her x held where she
     // walks on the spot both ways (an area's limits putting her back). A
     // heroine cornered by blows walks off when she gets a moment, unless a
-    // fight keeps her there on purpose. The camp's catching game, where the
-    // keys steer the character instead, keeps her out of the picture.
-    if (LineShown() || PlayerState.x != heldX_ || !Drawn() || PinnedOnPurpose()) {
+    // fight keeps her there on purpose. Frames she is not drawn in neither
+    // count nor end the count: the camp's catching game, where the keys
+    // steer the character instead, and the frame the menu opens or gives
+    // the stage back, which stand her in pose 0 (a count ended there could
+    // never reach its limit, the soak's keys opening the menu every minute).
+    if (!Drawn()) {
+    } else if (LineShown() || PlayerState.x != heldX_ || PinnedOnPurpose()) {
         heldXFrames_ = 0;
         heldXWalks_ = {};
         heldX_ = PlayerState.x;

@@ -212,6 +212,14 @@ const WatchCase kCases[] = {
     {"stun-locked in her hurt pose, the keys trying both ways", Standing, StunLocked, kPinned,
      kPinned + 2 * SoakWatch::kSecond},
     {"her x held in her hurt pose, the keys trying both ways", Standing, StunLockedInPlace, kHold + 1, kHold + 1},
+    // The menu's way in and out stand her in pose 0 for a frame on the stage:
+    // those frames (two before the limit) are left out of the count.
+    {"her x held in her hurt pose, a frame not drawn every 40 s", Standing,
+     [](int n) {
+         StunLockedInPlace(n);
+         if (n % (40 * SoakWatch::kSecond) == 20) PlayerState.pose = 0;
+     },
+     kHold + 3, kHold + 3},
     {"her x held at a wall, ← pressed only in the midst of her own blows", Standing,
      [](int n) {
          StunLockedInPlace(n);
