@@ -976,9 +976,7 @@ void RoadSweep::FinishTheTry() {
 void RoadSweep::ForkTheGameGivenF6() {
     int go[2];
     if (pipe(go) != 0) return;
-    plat::detail::StopPictureHelper();
-    std::fflush(nullptr);
-    const pid_t pid = fork();
+    const pid_t pid = ForkFromOneThread();
     if (pid == 0) {
         close(go[1]);
         // Waits here, at the window's first frame, until the game that goes
@@ -1019,10 +1017,7 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
             .string();
     const int area = ActiveArea();
     const bool freshToo = how == "asked by the game" || areasApart_.count(area) == 0;
-    // One thread forks: the picture helper's locks stay behind.
-    plat::detail::StopPictureHelper();
-    std::fflush(nullptr);
-    const pid_t pid = fork();
+    const pid_t pid = ForkFromOneThread();
     if (pid < 0) {
         ADD_FAILURE() << "no process could be forked for a try";
         return false;
@@ -1266,9 +1261,7 @@ RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::set<std::string>& made) 
         ADD_FAILURE() << "no pipe for the look for pictures asked for once";
         return {};
     }
-    plat::detail::StopPictureHelper();
-    std::fflush(nullptr);
-    const pid_t pid = fork();
+    const pid_t pid = ForkFromOneThread();
     if (pid < 0) {
         close(out[0]);
         close(out[1]);
@@ -1335,10 +1328,7 @@ RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::set<std::string>& made) 
         _exit(told ? 0 : 1);
     }
     close(out[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    close(out[0]);
+    const std::string text = ReadToTheEnd(out[0]);
     int status = 0;
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         ADD_FAILURE() << "the look for pictures asked for once failed at " << roadPart;

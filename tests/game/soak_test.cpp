@@ -48,7 +48,6 @@
 #include "core/player.h"
 #include "core/random.h"
 #include "core/sound_effect.h"
-#include "platform/common/internal.h"
 #include "platform/headless.h"
 #include "shell/save_slots.h"
 #include "support/area_run.h"
@@ -463,10 +462,7 @@ protected:
             *tried = "no pipe could be made for a player who tries";
             return false;
         }
-        // One thread forks: the picture helper's locks stay behind.
-        plat::detail::StopPictureHelper();
-        std::fflush(nullptr);
-        const pid_t pid = fork();
+        const pid_t pid = ForkFromOneThread();
         if (pid < 0) {
             close(result[0]);
             close(result[1]);
@@ -507,10 +503,7 @@ protected:
             _exit(written ? 0 : 1);
         }
         close(result[1]);
-        std::string said;
-        char buffer[512];
-        for (ssize_t n; (n = read(result[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
-        close(result[0]);
+        const std::string said = ReadToTheEnd(result[0]);
         int status = 0;
         waitpid(pid, &status, 0);
         if (said.empty()) {

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+
+#include "platform/common/internal.h"
 
 bool RunThisTestInAChild(const std::vector<std::string>& extraEnvironment) {
     std::error_code ec;
@@ -26,4 +29,18 @@ bool RunThisTestInAChild(const std::vector<std::string>& extraEnvironment) {
     int status = 0;
     return posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) == 0 &&
            waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+pid_t ForkFromOneThread() {
+    plat::detail::StopPictureHelper();
+    std::fflush(nullptr);
+    return fork();
+}
+
+std::string ReadToTheEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
 }
