@@ -106,14 +106,13 @@ struct SceneWords {
 };
 SceneWords Scenes;
 
-// The hall's view stops 58 px past door 5 and 1024 px short of door 6.
-// Standing at that end, it shows a figure beyond its middle as near the
-// middle as it will ever be shown: nothing moves the figure while a scene
-// waits for her, and one left near an end of the hall would otherwise keep
-// the scene, and the fight, waiting for good.
+// Standing at an end of the hall, the view shows a figure beyond its middle
+// as near the middle as it will ever be shown: nothing moves the figure while
+// a scene waits for her, and one left near an end of the hall would
+// otherwise keep the scene, and the fight, waiting for good.
 bool ViewStopsShortOf(std::int32_t x) {
     const std::int32_t middle = ScrollX + 512;
-    return (x < middle && ScrollX <= Era04Door5 + 58) || (x > middle && ScrollX >= Era04Door6 - 1024);
+    return (x < middle && ScrollX <= kHallViewWest) || (x > middle && ScrollX >= kHallViewEast);
 }
 
 // She stands under the figure: the scene takes her and the view.

@@ -83,8 +83,8 @@ void LimitEra04() {
         if (ScrollX >= Era04Door5 - 1077) ScrollX = Era04Door5 - 1077;
     }
     if (Era04Door5 <= x && x < Era04Door6) {
-        if (ScrollX <= Era04Door5 + 58) ScrollX = Era04Door5 + 58;
-        if (ScrollX >= Era04Door6 - 1024) ScrollX = Era04Door6 - 1024;
+        if (ScrollX <= kHallViewWest) ScrollX = kHallViewWest;
+        if (ScrollX >= kHallViewEast) ScrollX = kHallViewEast;
     }
     if (x >= Era04Door6) {
         if (ScrollX <= Era04Door6 + 58) ScrollX = Era04Door6 + 58;

@@ -8,6 +8,12 @@
 
 #include <cstdint>
 
+#include "core/floors.h"
+
+// How far the view goes in encounter C's hall, between door 5 and door 6:
+// its left edge no further west than this, nor further east than that.
+inline constexpr std::int32_t kHallViewWest = Era04Door5 + 58, kHallViewEast = Era04Door6 - 1024;
+
 // One word per door 1..6 (entry 0 unused); 1 = closed.
 inline std::int32_t Era04DoorLocks[7] = {};
 // 1..11: which part of Era04 the camera is held to.

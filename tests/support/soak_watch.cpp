@@ -537,12 +537,12 @@ std::string SoakWatch::NoteHold(int frame) {
     // steer the character instead, and the frame the menu opens or gives
     // the stage back, which stand her in pose 0 (a count ended there could
     // never reach its limit, the soak's keys opening the menu every minute).
-    if (!Drawn()) {
-    } else if (LineShown() || PlayerState.x != heldX_ || PinnedOnPurpose()) {
+    const bool drawn = Drawn();
+    if (drawn && (LineShown() || PlayerState.x != heldX_ || PinnedOnPurpose())) {
         heldXFrames_ = 0;
         heldXWalks_ = {};
         heldX_ = PlayerState.x;
-    } else {
+    } else if (drawn) {
         ++heldXFrames_;
         heldXWalks_.Note(leftHeld_, rightHeld_);
     }

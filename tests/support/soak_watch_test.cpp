@@ -539,8 +539,12 @@ TEST(SoakWatch, HandsEachStallToAPlayerWhoTriesAndFailsOnlyIfSheIsStuckToo) {
         EXPECT_GE(handedAt[0], c.from) << c.what;
         EXPECT_LE(handedAt[0], c.by) << c.what;
         EXPECT_EQ(handed[0].kind, c.kind) << c.what;
-        if (c.kind == Stall::kPinned) EXPECT_EQ(handed[0].spot, c.spot) << c.what;
-        if (c.fight != nullptr) EXPECT_STREQ(handed[0].fight, c.fight) << c.what;
+        if (c.kind == Stall::kPinned) {
+            EXPECT_EQ(handed[0].spot, c.spot) << c.what;
+        }
+        if (c.fight != nullptr) {
+            EXPECT_STREQ(handed[0].fight, c.fight) << c.what;
+        }
         // Got out, the watch counts from nothing again.
         EXPECT_GE(handedAt[1] - handedAt[0], c.from - 2 * SoakWatch::kSecond) << c.what;
         EXPECT_NE(seen.find("; she tried"), std::string::npos) << c.what << ": " << seen;
