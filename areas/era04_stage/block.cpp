@@ -20,15 +20,13 @@ constexpr DoorMargins kDoorMargins[7] = {
 };
 
 void LimitEra04CameraStage() {
-    std::int32_t& x = PlayerState.x;
     const std::int32_t stage = Era04CameraStage;
     if (stage >= 1 && stage <= 3) {
         if (ScrollX <= Era04Door2 + 160) ScrollX = Era04Door2 + 160;
         if (ScrollX >= Era04Door3 - 1024) ScrollX = Era04Door3 - 1024;
-        if (x <= Era04Door2 + 180) x = Era04Door2 + 180;
     }
-    if (stage == 1 && x <= Era04Door2 + 520) x = Era04Door2 + 520;
-    if (stage == 3 && x >= Era04Door3 - 520) x = Era04Door3 - 520;
+    PlayerState.x = Era04StageLimitedX(PlayerState.x);
+    const std::int32_t x = PlayerState.x;
     if (stage == 4 && x < Era04Door3 && ScrollX >= Era04Door3 - 1024) ScrollX = Era04Door3 - 1024;
     if (stage == 5 && ScrollX > Era04Door3 - 1024) ScrollX = Era04Door3 - 1024;
     if (stage == 6) {
@@ -54,6 +52,14 @@ void LimitEra04CameraStage() {
 }
 
 }  // namespace
+
+std::int32_t Era04StageLimitedX(std::int32_t x) {
+    const std::int32_t stage = Era04CameraStage;
+    if (stage >= 1 && stage <= 3 && x <= Era04Door2 + 180) x = Era04Door2 + 180;
+    if (stage == 1 && x <= Era04Door2 + 520) x = Era04Door2 + 520;
+    if (stage == 3 && x >= Era04Door3 - 520) x = Era04Door3 - 520;
+    return x;
+}
 
 void LimitEra04() {
     std::int32_t& x = PlayerState.x;

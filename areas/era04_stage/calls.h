@@ -13,6 +13,10 @@ void UpdateEra04Events(std::int32_t arg);
 // Era04's limits on x and ScrollX (its closed doors and the camera's stages),
 // called by the stage step while its area flag is 1.
 void LimitEra04();
+// Where the limit of the room the camera stage closes would put her x. A
+// scene that holds her where she stands saves this, not her x before the
+// limit has run: held past the limit, she stood where arming a post read.
+std::int32_t Era04StageLimitedX(std::int32_t x);
 
 // The entrance: the fruits (0 arms, 1 steps), one door's leaves and sound
 // (door 1..6), the talks on the way to door 1 (0 arms, 1 steps; 99 done).

@@ -55,6 +55,7 @@ void StepBackIfTooClose(std::int32_t i) {
 // A blow on soldier i; a finished reaction sends it to its defeat when
 // `defeatStep` is given and it has no hp left, else back to fighting.
 // Returns true when it goes to its defeat.
+bool StepReactionUnderWay(std::int32_t i, bool mayFall);
 bool HandleHit(std::int32_t i, bool mayFall) {
     auto& s = Soldiers();
     if (s.reaction[i] == 0) {
@@ -64,6 +65,11 @@ bool HandleHit(std::int32_t i, bool mayFall) {
             RunSoldierHit(0, i);
         }
     }
+    return StepReactionUnderWay(i, mayFall);
+}
+// A reaction already under way, stepped on with no new blow tested.
+bool StepReactionUnderWay(std::int32_t i, bool mayFall) {
+    auto& s = Soldiers();
     if (s.reaction[i] != 0 && RunSoldierHit(s.reaction[i], i) == kDone) {
         if (mayFall && s.hp[i] <= 0) return true;
         RunSoldierFighter(0, i);
@@ -416,9 +422,12 @@ std::int32_t RunSoldierFight2Charges(std::int32_t arg, std::int32_t side) {
                 gCharges.step[i] = 2;
                 MoveSoldierTo(0, i, gCharges.target[i]);
             }
-            if (gCharges.step[i] >= 2 && MoveSoldierTo(1, i, gCharges.target[i]) == kDone && gCharges.step[i] == 2) {
+            if (gCharges.step[i] >= 2 && MoveSoldierTo(1, i, gCharges.target[i]) == kDone) {
                 gCharges.step[i] = 3;
-                if (i == 4 && s.frame[4] != 18) {
+                // The fourth kneels whenever it stands at its place free of
+                // her blows, not only as it first gets there: her blow's
+                // reaction writes over the kneel, and the charges wait for it.
+                if (i == 4 && s.reaction[4] == 0 && s.frame[4] != 18) {
                     s.frame[4] = 18;
                     PlaySoundEffect(84, Vol() / 2);
                 }
@@ -437,7 +446,18 @@ std::int32_t RunSoldierFight2Charges(std::int32_t arg, std::int32_t side) {
             ReleaseBlockers();   // the post is not stepped through the pause
         }
     }
-    if (gCharges.state == 2 && gCharges.After(2.0)) gCharges.state = side == 1 ? 10 : 20;
+    if (gCharges.state == 2) {
+        // A soldier still reeling from her blow as the row gathers plays its
+        // reaction out through the pause, where it stands: no blow lands in
+        // the pause, and the charges wait for the last to end. Left to the
+        // melee, it ended there at once, thrown by all the time since.
+        bool reeling = false;
+        for (std::int32_t i = 1; i <= kSoldierSlots; ++i) {
+            StepReactionUnderWay(i, false);
+            reeling = reeling || s.reaction[i] != 0;
+        }
+        if (!reeling && gCharges.After(2.0)) gCharges.state = side == 1 ? 10 : 20;
+    }
     if (gCharges.state == 10 || gCharges.state == 20) {
         const bool right = gCharges.state == 10;
         gCharges.state = 21;
@@ -601,7 +621,7 @@ std::int32_t RunSoldierFight2SecondWave(std::int32_t arg, std::int32_t side) {
         gWave.state = 3;
         TakeHoldOfHeroine();
         PlayerState.facing = side;
-        gWaveSavedX = PlayerState.x;
+        gWaveSavedX = Era04StageLimitedX(PlayerState.x);
         OpenLine(Line(), 74);
     }
     if (gWave.state == 3) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "areas/era04_encounters/records.h"
+#include "areas/era04_stage/calls.h"
 #include "areas/era04_stage/records.h"
 #include "areas/era04_stage/soldiers.h"
 #include "core/floors.h"
@@ -102,7 +103,7 @@ void StepGuardTrembles(std::int32_t side, std::int32_t g) {
         gFinale.Go(3);
         TakeHoldOfHeroine();
         PlayerState.facing = side;
-        gFinale.savedX = PlayerState.x;
+        gFinale.savedX = Era04StageLimitedX(PlayerState.x);
         OpenFinaleLine(78);
     }
     if (gFinale.state == 3) {

@@ -1,6 +1,8 @@
 // Soldier fight 2's own moves: walking a soldier to a place while it keeps
 // facing the heroine, bringing a blocker to its post in short stages, and a
 // charge across the room that can strike her, be parried or be broken off.
+#include <algorithm>
+
 #include "areas/era04_stage/records.h"
 #include "areas/era04_stage/soldiers.h"
 #include "core/floors.h"
@@ -147,7 +149,11 @@ std::int32_t RunSoldierCharge(std::int32_t arg, std::int32_t slot, std::int32_t 
                 RunSoldierHit(0, slot);
                 hit = 0;
                 state = 3;
-                gCharge.target[slot] = s.x[slot] - (Random0To99() + 300) * s.facing[slot];
+                // It backs off within the room: a target past a door's side
+                // of the line-ups lay beyond the soldiers' limit, where it
+                // could never arrive, and the charges never ended.
+                const std::int32_t backOff = s.x[slot] - (Random0To99() + 300) * s.facing[slot];
+                gCharge.target[slot] = std::clamp(backOff, Era04Door2 + 310, Era04Door3 - 220);
                 MoveSoldierTo(0, slot, gCharge.target[slot]);
             }
         }

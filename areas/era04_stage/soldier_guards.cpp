@@ -231,6 +231,10 @@ void StepBlocker(BlockerState& b, const BlockerRow& row, std::int32_t arg, std::
         ArmBlocker(b, slot);
         return;
     }
+    // One that does not turn to her faces the room on every step: armed with
+    // her past its post, it was turned to the wall, and its walk back to the
+    // post, stepping by its facing, took it away from the post for good.
+    if (!row.facesHeroine) s.facing[slot] = side;
     const HoldStep hold(row.hold);
     StampAheadToZero(b.stamp, GameNow());
     if (b.sub == 0) TestBlockerHit(b, slot);

@@ -64,6 +64,11 @@ struct ReactionState {
     std::int32_t dir[kSoldierSlots + 1] = {};
 };
 ReactionState gHitW1, gHitW2;
+// The weapon mode each soldier's reaction was armed in: a reaction plays out
+// in its blow's own record to its end, whatever the menu switches her to
+// meanwhile. Stepping the other record, never armed, froze the soldier where
+// it reeled, and the switch back threw it by all the time it had stood.
+bool gArmedW1[kSoldierSlots + 1] = {};
 
 std::int32_t StepReaction(ReactionState& R, const Reaction (&table)[5], std::int32_t kind, std::int32_t slot) {
     std::int32_t& state = R.state[slot];
@@ -72,6 +77,9 @@ std::int32_t StepReaction(ReactionState& R, const Reaction (&table)[5], std::int
         return state;
     }
     if (kind < 1 || kind > 5) return state;
+    // A reaction whose record was never armed (one under way in a loaded
+    // game) begins where the soldier stands, rather than never ending.
+    if (state == 0) state = 1;
     const Reaction& k = table[kind - 1];
     auto& s = Era04SoldierSlots;
     StampAheadToZero(R.stamp[slot], GameNow());
@@ -148,7 +156,8 @@ std::int32_t TestSoldierHit(std::int32_t mode, std::int32_t slot) {
 }
 
 std::int32_t RunSoldierHit(std::int32_t kind, std::int32_t slot) {
-    return PlayerState.weaponMode1 == 1 ? RunSoldierHitW1(kind, slot) : RunSoldierHitW2(kind, slot);
+    if (kind == 0) gArmedW1[slot] = PlayerState.weaponMode1 == 1;
+    return gArmedW1[slot] ? RunSoldierHitW1(kind, slot) : RunSoldierHitW2(kind, slot);
 }
 std::int32_t RunSoldierHitW1(std::int32_t kind, std::int32_t slot) { return StepReaction(gHitW1, kW1, kind, slot); }
 std::int32_t RunSoldierHitW2(std::int32_t kind, std::int32_t slot) { return StepReaction(gHitW2, kW2, kind, slot); }
@@ -217,6 +226,7 @@ void UpdateFightingSoldier(std::int32_t mode, std::int32_t slot) {
 
 void ResetSoldierHitWords() {
     gHitW1 = gHitW2 = ReactionState{};
+    for (bool& w1 : gArmedW1) w1 = false;
     for (std::int32_t slot = 0; slot <= kSoldierSlots; ++slot) {
         gDefeatState[slot] = 0;
         gDefeatStamp[slot] = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -21,6 +22,7 @@
 #include "platform/headless.h"
 #include "shell/graphics.h"
 #include "support/area_run.h"
+#include "support/slot_words.h"
 #include "support/roads/era04.h"
 #include "text/menu_state.h"
 #include "text/text_state.h"
@@ -242,6 +244,93 @@ TEST_F(Era04SoldierFightsRun, BothFightsFromTheRowsToTheOpenDoors) {
     EXPECT_EQ(Era04CameraStage, 4);
     EXPECT_EQ(s.frame[4], 0);
     EXPECT_EQ(HoldsEndedUnkept, 0u) << "a hold left by " << LastHoldEndedUnkept;
+}
+
+}  // namespace
+
+namespace {
+
+class SoldierFight2Plan : public Era04SoldierFightsRun {
+protected:
+    static constexpr int kKeyS = 83, kKeyD = 68, kKeyX = 88, kKeyZ = 90;
+    void Tap(int key) {
+        Hold(key);
+        PlayFrames(1);
+        LetGo(key);
+    }
+};
+
+// The fourth, kneeling at its place as the row gathers, is struck by her
+// blow: it kneels again once the blow is over, and the charges begin. With
+// her blow's reaction written over the kneel, the room stood for good.
+TEST_F(SoldierFight2Plan, TheFourthStruckAtItsPlaceKneelsAgainAndTheFightGoesOn) {
+    auto& s = Era04SoldierSlots;
+    struct Row {
+        const char* how;
+        bool fromEast;   // she strikes the row's fourth from its east, and it flies west
+        int blow;
+    };
+    const Row rows[] = {
+        {"struck from its west, D", false, kKeyD},
+        {"struck from its west, S", false, kKeyS},
+        {"struck from its east, D", true, kKeyD},
+        {"struck from its east, S", true, kKeyS},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.how);
+        AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("soldier_fight2")));
+        HoldsEndedUnkept = 0;
+        Hold(VK_RIGHT);
+        ASSERT_TRUE(Watch([] { return Era04DoorLocks[3] == 1; }, 3000));
+        if (r.fromEast) {
+            // Her lunge carries her some 100 px: she strikes from 160 px.
+            ASSERT_TRUE(Watch([&] { return PlayerState.x > s.x[4] + 150; }, 3000));
+            LetGo(VK_RIGHT);
+            Tap(VK_LEFT);
+        } else {
+            ASSERT_TRUE(Watch([&] { return s.x[4] - PlayerState.x < 160; }, 3000));
+            LetGo(VK_RIGHT);
+        }
+        ASSERT_TRUE(Watch([&] { return Era04DoorLocks[2] == 1; }, 1500, [&] { hands.FlightStep(); }));
+        // On the frame the talk closes she slides past the fourth, before
+        // the row's alert holds her: it gathers at the far end of the room.
+        const int past = r.fromEast ? VK_LEFT : VK_RIGHT;
+        Hold(past);
+        Hold(kKeyX);
+        PlayFrames(19);
+        LetGo(kKeyX);
+        LetGo(past);
+        ASSERT_TRUE(Watch([] { return Fight2Side != 0; }, 1500));
+        ASSERT_EQ(Fight2Side, r.fromEast ? 1 : -1);
+        // She runs at the fourth as it goes to its place and strikes it once
+        // it is her blow's reach ahead.
+        const std::int32_t reach = r.blow == kKeyD ? 130 : 110;
+        bool struck = false;
+        for (int tries = 0; tries < 8 && !struck; ++tries) {
+            const int toward = s.x[4] < PlayerState.x ? VK_LEFT : VK_RIGHT;
+            Tap(toward);
+            Hold(toward);
+            Hold(kKeyZ);
+            const bool near = Watch([&] { return MessageBoxOpen == 0 && std::abs(s.x[4] - PlayerState.x) <= reach; }, 600);
+            LetGo(kKeyZ);
+            LetGo(toward);
+            ASSERT_TRUE(near) << "the fourth at " << s.x[4] << ", she at " << PlayerState.x;
+            Tap(r.blow);
+            struck = Watch([&] { return s.frame[4] == 15 || s.frame[4] == 16; }, 40);
+        }
+        ASSERT_TRUE(struck);
+        // It kneels at its place again once the blow is over; the fighters
+        // charge and take their places, and as she brings its end into view
+        // the melee opens with its thrust.
+        ASSERT_TRUE(Watch([&] { return s.frame[4] == 18; }, 64 * 10));
+        const int toEnd = Fight2Side == 1 ? VK_RIGHT : VK_LEFT;
+        Hold(toEnd);
+        EXPECT_TRUE(Watch([&] { return s.frame[4] != 18; }, 64 * 60))
+            << "the fourth kneels on, the fighters at " << s.x[1] << " " << s.x[2] << " " << s.x[7];
+        LetGo(toEnd);
+        EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
+    }
 }
 
 }  // namespace

@@ -969,3 +969,261 @@ TEST_F(Era04SoldiersTest, TheDiscSpinsEveryTwoHundredthsSwellsEveryHalfSecondAnd
 }
 
 }  // namespace
+
+namespace {
+
+// Fight 2's row gathered at the ends of the room, the guard short of its
+// post; soldier 4 kneels at its place on the first step. Returns the
+// charges' state after that step.
+std::int32_t GatherTheRow(std::int32_t side) {
+    auto& s = Era04SoldierSlots;
+    PlayerState.weaponMode1 = 0;
+    PlayerState.weaponMode2 = 1;
+    PlayerState.x = side == 1 ? Era04Door2 + 900 : Era04Door3 - 600;
+    PlayerState.y = 640;
+    PlayerState.facing = side;
+    for (int i = 1; i <= kSoldierSlots; ++i) {
+        s.x[i] = side == 1 ? Era04Door3 - 220 - 5 * i : Era04Door2 + 310 + 5 * i;
+        s.y[i] = 640;
+        s.hp[i] = 600;
+        s.reaction[i] = 0;
+        s.frame[i] = 3;
+    }
+    s.x[4] = side == 1 ? Era04Door3 - 100 : Era04Door2 + 160;
+    const std::int32_t guard = side == 1 ? 5 : 3;
+    s.x[guard] = side == 1 ? Era04Door3 - 900 : Era04Door2 + 1200;
+    RunSoldierFight2Charges(0, side);
+    GameClock.gameClock += 1.0 / 64;
+    return RunSoldierFight2Charges(1, side);
+}
+
+// Her blow lands on soldier `slot` as HandleHit arms it.
+void BlowLandsOn(std::int32_t slot, std::int32_t kind) {
+    Era04SoldierSlots.reaction[slot] = kind;
+    RunSoldierHit(0, slot);
+}
+
+}  // namespace
+
+// Her blow on soldier 4 after it first knelt at its place wrote over the kneel
+// the charges wait for, and nothing wrote it again: the room stood for good.
+TEST_F(Era04SoldiersTest, TheFourthStruckAsTheRowGathersKneelsAgainAndTheChargesBegin) {
+    auto& s = Era04SoldierSlots;
+    struct Row {
+        std::int32_t side, kind;   // kind 1: S, 2: D
+    };
+    for (const Row r : {Row{1, 1}, Row{1, 2}, Row{-1, 1}, Row{-1, 2}}) {
+        SCOPED_TRACE(testing::Message() << "side " << r.side << " kind " << r.kind);
+        ResetEra04StageArea();
+        EndEveryHold();
+        ASSERT_EQ(GatherTheRow(r.side), 1);
+        ASSERT_EQ(s.frame[4], 18) << "it kneels as it gets there";
+        const std::int32_t place = s.x[4];
+        PlayerState.facing = -r.side;   // struck from the room's middle
+        BlowLandsOn(4, r.kind);
+        std::int32_t state = 1;
+        int steps = 0;
+        for (; steps < 64 * 30 && state == 1; ++steps) {
+            Tick();
+            state = RunSoldierFight2Charges(1, r.side);
+            EndHoldsNotKept();
+        }
+        EXPECT_EQ(state, 2) << "the charges wait on after " << steps << " steps";
+        EXPECT_EQ(s.x[4], place);
+        EXPECT_EQ(s.frame[4], 18);
+    }
+}
+
+// A soldier reeling as the row gathers plays its reaction out through the
+// pause, where it stands; the melee, much later, took it up all at once.
+TEST_F(Era04SoldiersTest, AReelLeftAsTheRowGathersEndsInThePauseAndTheMeleeThrowsNobody) {
+    auto& s = Era04SoldierSlots;
+    for (const std::int32_t kind : {1, 2, 3, 4}) {
+        SCOPED_TRACE(testing::Message() << "kind " << kind);
+        ResetEra04StageArea();
+        EndEveryHold();
+        // The guard already at its post: the pause begins on the blow's step.
+        GatherTheRow(1);
+        BlowLandsOn(1, kind);
+        s.x[5] = Era04Door3 - 400;
+        std::int32_t state = 1;
+        for (int i = 0; i < 64 * 5 && state == 1; ++i) {
+            Tick();
+            state = RunSoldierFight2Charges(1, 1);
+        }
+        ASSERT_EQ(state, 2);
+        ASSERT_NE(s.reaction[1], 0) << "still reeling as the pause begins";
+        std::int32_t lastX[kSoldierSlots + 1];
+        std::int32_t farthest = 0;
+        auto noteMoves = [&] {
+            for (int i = 1; i <= kSoldierSlots; ++i) farthest = std::max(farthest, std::abs(s.x[i] - lastX[i]));
+            std::copy(std::begin(s.x), std::end(s.x), lastX);
+        };
+        std::copy(std::begin(s.x), std::end(s.x), lastX);
+        bool reeledInThePause = false;
+        for (int i = 0; i < 64 * 60 && state != 99; ++i) {
+            Tick();
+            state = RunSoldierFight2Charges(1, 1);
+            if (state == 2 && s.reaction[1] != 0) reeledInThePause = true;
+            if (state == 21) EXPECT_EQ(s.reaction[1], 0) << "a charge begins with its soldier reeling";
+            noteMoves();
+            EndHoldsNotKept();
+        }
+        ASSERT_EQ(state, 99);
+        EXPECT_TRUE(reeledInThePause);
+        EXPECT_EQ(s.reaction[1], 0);
+        EXPECT_EQ(s.y[1], 640) << "it came down in the pause";
+        // The melee's first steps, its end in view.
+        ScrollX = Era04Door3 - 1024;
+        RunSoldierFight2Melee(0, 1);
+        for (int i = 0; i < 64 * 4; ++i) {
+            Tick();
+            RunSoldierFight2Melee(1, 1);
+            noteMoves();
+            EndSoldierStrike();
+            EndHoldsNotKept();
+        }
+        EXPECT_LE(farthest, 300) << "a soldier thrown across the room in one step";
+    }
+}
+
+// Fight 2 begins in the second weapon, and the menu may switch to the first
+// while a soldier reels: the reaction ends in its blow's own record at its
+// own time, and the next blow, in the first weapon, lands as its own.
+TEST_F(Era04SoldiersTest, AWeaponSwitchMidReelLetsTheReelEndAtItsOwnTime) {
+    auto& s = Era04SoldierSlots;
+    struct Row {
+        const char* where;
+        std::int32_t kind;
+        int longestSteps;   // the second weapon's reel of this kind, and a margin
+    };
+    const Row rows[] = {{"S", 1, 64}, {"D", 2, 160}, {"F", 4, 160}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.where);
+        ResetEra04StageArea();
+        s.x[1] = 74000;
+        s.y[1] = 640;
+        s.hp[1] = 600;
+        PlayerState.facing = 1;
+        PlayerState.weaponMode1 = 0;
+        PlayerState.weaponMode2 = 1;
+        BlowLandsOn(1, r.kind);
+        Tick();
+        ASSERT_EQ(RunSoldierHit(r.kind, 1), 2);
+        PlayerState.weaponMode1 = 1;   // the equipment page's switch
+        PlayerState.weaponMode2 = 0;
+        int steps = 1;
+        std::int32_t lastX = s.x[1];
+        for (; steps < 64 * 10 && RunSoldierHit(r.kind, 1) != 99; ++steps) {
+            EXPECT_LE(std::abs(s.x[1] - lastX), 60);
+            lastX = s.x[1];
+            Tick();
+        }
+        EXPECT_LE(steps, r.longestSteps) << "the reel stood still after the switch";
+        EXPECT_EQ(s.y[1], 640);
+        EXPECT_EQ(s.hp[1], 600 - (r.kind == 1 ? 45 : r.kind == 2 ? 55 : 80)) << "the second weapon's damage";
+        // Her next blow, in the first weapon: an S costs it 5.
+        s.reaction[1] = 0;
+        BlowLandsOn(1, 1);
+        for (int i = 0; i < 64 * 5 && RunSoldierHit(1, 1) != 99; ++i) Tick();
+        EXPECT_EQ(s.hp[1], 600 - (r.kind == 1 ? 45 : r.kind == 2 ? 55 : 80) - 5);
+    }
+}
+
+// Armed with her past its post, the left end's blocker was turned to the
+// wall and walked away from its post for good, its every touch throwing her
+// back to the post: it faces the room on every step.
+TEST_F(Era04SoldiersTest, TheLeftBlockerArmedWithHerPastItsPostWalksBackToIt) {
+    auto& s = Era04SoldierSlots;
+    constexpr std::int32_t kPost = Era04Door2 + 460;
+    EndEveryHold();
+    s.x[3] = kPost + 200;
+    s.y[3] = 640;
+    PlayerState.x = Era04Door2 + 459;   // as the room's limit has yet to run
+    PlayerState.y = 640;
+    HoldSoldierPost(0, 3, kPost);
+    PlayerState.x = Era04Door2 + 900;
+    std::int32_t lastX = PlayerState.x;
+    std::int32_t farthest = 0;
+    for (int i = 0; i < 64 * 20; ++i) {
+        Tick();
+        HoldSoldierPost(1, 3, kPost);
+        EndHoldsNotKept();
+        farthest = std::max(farthest, std::abs(PlayerState.x - lastX));
+        lastX = PlayerState.x;
+    }
+    EXPECT_EQ(s.x[3], kPost);
+    EXPECT_EQ(s.facing[3], 1);
+    EXPECT_EQ(farthest, 0) << "her x thrown by the blocker";
+}
+
+// The second wave's lines hold her where she stands; she stood 61 px past
+// the room's limit, which had yet to run, and the left guard was armed
+// facing the wall.
+TEST_F(Era04SoldiersTest, TheSecondWaveHoldsHerWhereTheRoomsLimitPutsHer) {
+    struct Row {
+        std::int32_t side, x, held;
+    };
+    const Row rows[] = {
+        {-1, Era04Door2 + 459, Era04Door2 + 520},
+        {-1, Era04Door2 + 700, Era04Door2 + 700},
+        {1, Era04Door3 - 459, Era04Door3 - 520},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.x);
+        ResetEra04StageArea();
+        EndEveryHold();
+        Era04CameraStage = r.side + 2;
+        ScrollX = r.side == 1 ? Era04Door3 - 1000 : Era04Door2 + 100;   // its end in view
+        PlayerState.x = r.x;
+        PlayerState.y = 640;
+        RunSoldierFight2SecondWave(0, r.side);
+        Tick();
+        RunSoldierFight2SecondWave(1, r.side);
+        EndHoldsNotKept();
+        EXPECT_EQ(PlayerState.x, r.held);
+    }
+}
+
+// A charge struck near an end of the room backs off within it: beyond the
+// soldiers' limit it never arrived, and the charges never ended.
+TEST_F(Era04SoldiersTest, AChargeStruckNearTheRoomsEndBacksOffWithinTheRoom) {
+    auto& s = Era04SoldierSlots;
+    struct Row {
+        std::int32_t x, facing, endX;
+    };
+    for (const Row r : {Row{Era04Door2 + 100, 1, Era04Door2 + 700}, Row{Era04Door3 - 60, -1, Era04Door3 - 700}}) {
+        SCOPED_TRACE(r.x);
+        ResetEra04StageArea();
+        EndEveryHold();
+        s.x[2] = r.x;
+        s.y[2] = 640;
+        s.hp[2] = 600;
+        s.facing[2] = r.facing;
+        PlayerState.weaponMode1 = 0;
+        PlayerState.weaponMode2 = 1;
+        RunSoldierCharge(0, 2, r.endX);
+        // Her S from in front of it, facing it, on its first step.
+        PlayerState.x = r.x + 80 * r.facing;
+        PlayerState.y = 640;
+        PlayerState.facing = -r.facing;
+        PlayerState.pose = 202;
+        PlayerMoveState.comboS = 1;
+        Tick();
+        RunSoldierCharge(1, 2, r.endX);
+        PlayerMoveState.comboS = 0;
+        PlayerState.pose = 0;
+        PlayerState.x = r.x + 2000 * r.facing;   // out of its way
+        std::int32_t state = 0;
+        int i = 0;
+        for (; i < 64 * 60 && state != 99; ++i) {
+            Tick();
+            state = RunSoldierCharge(1, 2, r.endX);
+            s.x[2] = std::clamp(s.x[2], Era04Door2 - 300, Era04Door2 + 4000);   // the fight's limit
+            EndSoldierStrike();
+            EndHoldsNotKept();
+        }
+        EXPECT_EQ(state, 99) << "still charging after " << i << " steps at " << s.x[2] - Era04Door2;
+        EXPECT_LT(s.hp[2], 600) << "the blow landed";
+    }
+}
