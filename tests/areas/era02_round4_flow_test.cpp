@@ -100,16 +100,7 @@ TEST_F(Round4Flow, ABlowStillSwingingAsTheCloseBeginsTakesNothing) {
     for (const std::uint32_t seed : {1u, 7u}) {
         SCOPED_TRACE(seed);
         if (seed != 1) AnotherGame();
-        StartAtRound(4);
-        ResetRound4AttackWords();
-        ResetRound4HitWords();
-        ASSERT_TRUE(Play([] { return TournamentGauge.value == 98; }, 600));
-        Step();
-        PlayerState.x = O + 1458 + 129;
-        Press(VkLetter('a'));
-        ASSERT_TRUE(Play([] { return Round4Opponent.frame != 0 && MessageBoxOpen == 0 && EventHoldsPlayer == 0 &&
-                                     DialogueChannels.eventLine == 0; },
-                         6000));
+        ASSERT_TRUE(IntoRound4Fight());
         SeedRandom(seed);
         TournamentState.opponentHp = 25;
         std::int32_t hpAtClose = 0, xAtClose = 0;
