@@ -322,7 +322,10 @@ std::int32_t RunRound4Fight(std::int32_t mode) {
         Fight.knockback = 0;
         RunRound4CloseFlurry(0);
     }
-    if (Fight.busy == 0 && Fight.knockback == 0) {
+    // Once the close has begun the fight is over: a blow still swinging
+    // would start a reaction that sets the state back and arms the close
+    // again, pushing him on and taking his HP below nothing with each blow.
+    if (Fight.busy == 0 && Fight.knockback == 0 && Fight.state < 50) {
         Fight.kind = TestRound4Hit();
         if (Fight.kind != 0 && Opp.frame != 30) {
             Fight.busy = 1;

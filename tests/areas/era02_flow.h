@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "areas/era02/records.h"
+#include "areas/era02/tournament.h"
 #include "core/area_flags.h"
 #include "core/floors.h"
 #include "core/holds.h"
@@ -72,6 +73,20 @@ protected:
         PlayerState.x = Era02Anchor1 + 1458 + 129;
         Press(VkLetter('a'));
         return Play([] { return Round3Opponent.depth == 0.3f && MessageBoxOpen == 0 && Round3Opponent.y == 640; },
+                    6000);
+    }
+    // Round 4 from its marker through the entrance to the fight's first free
+    // step.
+    bool IntoRound4Fight() {
+        StartAtRound(4);
+        ResetRound4AttackWords();
+        ResetRound4HitWords();
+        if (!Play([] { return TournamentGauge.value == 98; }, 600)) return false;
+        Step();
+        PlayerState.x = Era02Anchor1 + 1458 + 129;
+        Press(VkLetter('a'));
+        return Play([] { return Round4Opponent.frame != 0 && MessageBoxOpen == 0 && EventHoldsPlayer == 0 &&
+                                DialogueChannels.eventLine == 0; },
                     6000);
     }
     // The shared fights play through these hands, noting lines as they go.

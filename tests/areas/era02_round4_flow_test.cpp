@@ -93,6 +93,42 @@ TEST_F(Round4Flow, EntranceFightCloseAndTheWayIntoEra03) {
     EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
 }
 
+// Her S combo still swinging as the close begins (its keys held from then on)
+// takes nothing more: the beaten opponent keeps the HP he was beaten with and
+// is pushed once, not again at every blow.
+TEST_F(Round4Flow, ABlowStillSwingingAsTheCloseBeginsTakesNothing) {
+    for (const std::uint32_t seed : {1u, 7u}) {
+        SCOPED_TRACE(seed);
+        if (seed != 1) AnotherGame();
+        ASSERT_TRUE(IntoRound4Fight());
+        SeedRandom(seed);
+        TournamentState.opponentHp = 25;
+        std::int32_t hpAtClose = 0, xAtClose = 0;
+        for (int t = 0; t < 64 * 30 && DialogueChannels.eventLine != 27; ++t) {
+            const std::int32_t d = Round4Opponent.x - PlayerState.x;
+            if (MessageBoxOpen == 0 && std::abs(d) > 70) {
+                Hold(d > 0 ? VK_RIGHT : VK_LEFT);
+                LetGo(d > 0 ? VK_LEFT : VK_RIGHT);
+            } else if (MessageBoxOpen == 0) {
+                LetGo(VK_RIGHT);
+                LetGo(VK_LEFT);
+                if (t % 4 == 0) Press(VkLetter('s'));
+                if (t % 4 == 2) Release(VkLetter('s'));
+            }
+            Step();
+            if (xAtClose == 0 && Round4Opponent.frame == 23) {
+                hpAtClose = TournamentState.opponentHp;
+                xAtClose = Round4Opponent.x;
+            }
+        }
+        LetGo(VK_RIGHT);
+        LetGo(VK_LEFT);
+        ASSERT_EQ(DialogueChannels.eventLine, 27);
+        EXPECT_EQ(TournamentState.opponentHp, hpAtClose);
+        EXPECT_LE(Round4Opponent.x - xAtClose, 100) << "pushed once";
+    }
+}
+
 // F2 and A pressed in one frame at a round's marker: the entrance takes her,
 // and the menu key, in the step the menu was asked for. The menu does not
 // open, or F2 gives the game back; either way the entrance's talk comes up.

@@ -148,6 +148,9 @@ namespace {
 
 struct ReactionPrivate {
     Steps steps;
+    // The blow's weapon: a reel begun in the first plays out as one,
+    // whatever the menu switches to while it runs.
+    bool secondWeapon = false;
     std::int32_t roll = -1;
     std::int32_t x0 = 0, y0 = 0;
     bool soundStopped = false;
@@ -322,10 +325,11 @@ std::int32_t RunArenaEnemyHitReaction(std::int32_t kind) {
     ReactionPrivate& r = reaction;
     if (kind == 0) {
         r.steps.Next(0, now);
+        r.secondWeapon = PlayerState.weaponMode2 == 1;
         return 0;
     }
     StampAheadToZero(r.steps.stamp, now);
-    if (PlayerState.weaponMode2 == 1) {
+    if (r.secondWeapon) {
         PayWholePool();
         return 99;
     }

@@ -291,8 +291,11 @@ std::int32_t StepMonsterHitReaction(int g) {
         }
     }
     if (r == 10) {
-        p.verticalSpeed = WeaponMode2() ? 120 : 1200;
         if (p.reactionStep == 1) {
+            // The launch's height is the blow's: a weapon switched in the
+            // menu while it flies would drop it to the floor in one step, or
+            // throw a finished one high up again.
+            p.verticalSpeed = WeaponMode2() ? 120 : 1200;
             p.reactionStamp = GameNow();
             p.startX = m.x;
             p.reactionDirection = PlayerState.facing;

@@ -4,6 +4,7 @@
 // reward, and what the far field's draw passes show and where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -167,6 +168,39 @@ TEST(MonsterHits, AKnockBackOutsideBothPoseBandsTakesTheNearerOnes) {
         PlayerState.weaponMode2 = 0;
         ArmMonsterPlayerKnockback(0);
         EXPECT_EQ(MonsterPrivates[0].chosenPose, c.front) << c.heroineY;
+    }
+}
+
+// A launch flies the arc of the weapon that struck it, whatever the menu
+// switches to on its way: about 1.45 s in the first, 0.2 s in the second.
+TEST(MonsterHits, ALaunchKeepsItsArcThroughAWeaponSwitch) {
+    struct Case {
+        bool struckInMode2;
+        double switchAt, landsFrom, landsBy;
+    };
+    const Case cases[] = {{false, 0.5, 1.40, 1.50}, {true, 0.07, 0.15, 0.25}};
+    for (const Case& c : cases) {
+        MonsterGroupRecord& m = MonsterGroupRecords[0];
+        m = MonsterGroupRecord{.phase = 97, .frame = 4, .facing = -1, .hp = 200, .reaction = 10, .x = 1100, .y = 640};
+        PlayerState.facing = 1;
+        PlayerState.weaponMode1 = c.struckInMode2 ? 0 : 1;
+        PlayerState.weaponMode2 = c.struckInMode2 ? 1 : 0;
+        ArmMonsterHitReaction(0);
+        double t = 0;
+        std::int32_t worstDrop = 0;
+        for (; t < 3; t += 0.014) {
+            const bool mode2 = c.struckInMode2 != (t >= c.switchAt);
+            PlayerState.weaponMode1 = mode2 ? 0 : 1;
+            PlayerState.weaponMode2 = mode2 ? 1 : 0;
+            const std::int32_t before = m.y;
+            const bool landed = StepMonsterHitReaction(0) == kMonsterDone;
+            worstDrop = std::max(worstDrop, m.y - before);
+            if (landed) break;
+            Tick(0.014);
+        }
+        EXPECT_GE(t, c.landsFrom) << "struck in weapon mode " << (c.struckInMode2 ? 2 : 1);
+        EXPECT_LE(t, c.landsBy) << "struck in weapon mode " << (c.struckInMode2 ? 2 : 1);
+        EXPECT_LE(worstDrop, 25) << "px fallen in one step";
     }
 }
 

@@ -283,6 +283,35 @@ TEST_F(FieldMiddleNumbers, TheLastWaveReplaysOnceSheWasBackAtTheStart) {
     EXPECT_EQ(ArenaState.waveHold, 3) << "the replay holds her clear of the enemy's place";
 }
 
+// The arena enemy's reel is the blow's: one struck in the second weapon
+// pays the whole pool at once; a sway struck in the first plays out its
+// 0.2 s and pays nothing more, though the menu switches to the second
+// weapon while it runs.
+TEST_F(FieldMiddleNumbers, TheArenaEnemysReelIsTheBlowsWhateverTheMenuSwitches) {
+    struct Case {
+        bool struckInMode2;
+        double lastsFrom;
+        std::int32_t poolAfter;
+    };
+    const Case cases[] = {{true, 0.0, -10}, {false, 0.19, 300}};
+    for (const Case& c : cases) {
+        SetUp();
+        ArenaState.expPool = 300;
+        ArenaEnemy.x = A;
+        PlayerState.weaponMode1 = c.struckInMode2 ? 0 : 1;
+        PlayerState.weaponMode2 = c.struckInMode2 ? 1 : 0;
+        RunArenaEnemyHitReaction(0);
+        double t = 0;
+        for (; t < 2 && RunArenaEnemyHitReaction(1) != 99; t += kStep) {
+            PlayerState.weaponMode1 = 0;
+            PlayerState.weaponMode2 = 1;
+            Tick();
+        }
+        EXPECT_GE(t, c.lastsFrom) << "struck in weapon mode " << (c.struckInMode2 ? 2 : 1);
+        EXPECT_EQ(ArenaState.expPool, c.poolAfter) << "struck in weapon mode " << (c.struckInMode2 ? 2 : 1);
+    }
+}
+
 TEST_F(FieldMiddleNumbers, AFifthDroppedItemIsLost) {
     for (int k = 0; k < 5; ++k) SpawnDropItem(1000 + 100 * k, 640);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(DropItemSlots.x[k], 1000 + 100 * k);
