@@ -296,6 +296,28 @@ TEST_F(FieldMiddleGame, WalkingWestSheStepsFromTheStairsTopOntoTheUpperFloor) {
     }
 }
 
+// Thrown off the lift she lands on the ground and stays there: the fall the
+// controller began under her as the throw carried her off the lift's stop
+// once lifted her about 140 px again the step after she landed.
+TEST_F(FieldMiddleGame, ThrownOffTheLiftSheStaysWhereSheLands) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot([] {
+        SlotWordsOf("arena")();
+        PlayerState.x = T + 130;
+        PlayerState.y = 456;
+        ScrollX = T - 300;
+    }));
+    ASSERT_TRUE(Play([] { return LiftRecord.state == 13; }, 300)) << "lift " << LiftRecord.state;
+    ASSERT_TRUE(Play([] { return LiftRecord.state == 1; }, 100));
+    ASSERT_EQ(PlayerState.y, 640);
+    std::int32_t highest = PlayerState.y;
+    Play([&] {
+        highest = std::min(highest, PlayerState.y);
+        return false;
+    }, 60);
+    EXPECT_EQ(highest, 640);
+    EXPECT_EQ(PlayerState.y, 640);
+}
+
 TEST_F(FieldMiddleGame, PastTheArenaSheWalksBackThroughItsRoomAndIsHeldOnlyFromTheWest) {
     ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("turret")));
     ASSERT_GE(PlayerState.x, A + 200);
