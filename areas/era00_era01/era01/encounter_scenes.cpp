@@ -603,8 +603,12 @@ void KeepToTheTowerWalls() {
         PlayEncounterSound(19);
     }
     walls.leftPrevX = h.x;
-    if (EncounterDoneFlag == 0 && h.x < kTowerT + 150 && walls.rightPrevX > kTowerT + 150) {
-        h.x = kTowerT + 149;
+    // The right wall mirrors the left: the body ends before T + 150, so she
+    // is held at T + 150 itself, on the ground at its foot (at T + 149 she
+    // stood inside the body, and the next step lifted her 402 px onto its
+    // top), and from there too.
+    if (EncounterDoneFlag == 0 && h.x < kTowerT + 150 && walls.rightPrevX >= kTowerT + 150) {
+        h.x = kTowerT + 150;
         PlayEncounterSound(19);
     }
     walls.rightPrevX = h.x;

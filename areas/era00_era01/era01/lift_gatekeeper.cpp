@@ -114,8 +114,11 @@ void UpdateLift() {
         PlayerState.y = kLiftTop + RateMove(900.0, t);
         ScrollX = std::min(ScrollX, PlayerState.x - 250);
         if (PlayerState.y >= 640) {
-            // She lands on the ground, not under it.
+            // She lands on the ground, not under it; and a fall that began
+            // under her as the throw carried her off the lift's stop ends
+            // there, or its arc would lift her back up the next step.
             PlayerState.y = 640;
+            PlayerMoveState.jumpKind = 0;
             NextLiftState(1, now);
             LowerHeroineHp(5);
             PlayFieldSound(19);

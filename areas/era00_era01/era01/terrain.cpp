@@ -122,7 +122,10 @@ void UpdateEra01Terrain() {
     std::int32_t& x = PlayerState.x;
     if (kTerrainOrigin + 300 < x && x <= kTerrainOrigin + 500 && PlayerState.y > kUpperFloor) Terrain.lowerRoute = 1;
     if (x <= kTerrainOrigin + 300) Terrain.lowerRoute = 0;
-    if (Terrain.lowerRoute == 0 && kTerrainOrigin + 400 < x && x <= kTerrainOrigin + 1400 &&
+    // The upper floor ends where the stair's top step begins (T + 1400 is
+    // the step's, 20 px lower): kept at 270 there she would fall to the step
+    // and be put back on every step, with no key to move her.
+    if (Terrain.lowerRoute == 0 && kTerrainOrigin + 400 < x && x < kTerrainOrigin + 1400 &&
         PlayerState.y > kUpperFloor)
         PlayerState.y = kUpperFloor;
     StepPit(now);

@@ -4,6 +4,7 @@
 // fled into the tower, the climb over its floors and on to the Era02 border.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -184,6 +185,35 @@ TEST_F(FarField, FromPastTheArenaOverTheTowerToTheBorder) {
         << " hold " << EventHoldsPlayer << " cam " << CameraMode;
     EXPECT_EQ(EncounterPhase, 5);
     EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
+}
+
+// Back from the tower's far side at its foot while the fight is on, the
+// tower's body is a wall to her at every gait: the right wall's clamp once
+// stood her inside the body, to be lifted 402 px onto its top, and so did a
+// run's stride over the wall's lookahead.
+TEST_F(FarField, FromTheFarSideTheTowersBodyIsAWallAtEveryGait) {
+    const std::vector<int> gaits[] = {{VK_LEFT}, {VK_LEFT, VkLetter('Z')}, {VK_LEFT, VkLetter('X')}};
+    for (const std::vector<int>& keys : gaits) {
+        SCOPED_TRACE(keys.size() == 1 ? "walk" : keys[1] == VkLetter('Z') ? "run" : "dash");
+        if (&keys != gaits) AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([] {
+            SlotWordsOf("tower")();
+            PlayerState.x = T + 260;
+            PlayerState.facing = -1;
+            ScrollX = T - 300;
+        }));
+        std::int32_t highest = PlayerState.y, westmost = PlayerState.x;
+        for (int k : keys) Hold(k);
+        Play([&] {
+            highest = std::min(highest, PlayerState.y);
+            westmost = std::min(westmost, PlayerState.x);
+            return false;
+        }, 150);
+        for (int k : keys) LetGo(k);
+        EXPECT_EQ(highest, 640);
+        EXPECT_GE(westmost, T + 150);
+        EXPECT_EQ(EncounterDoneFlag, 0);
+    }
 }
 
 // Where the view ends each monster group's stretch (the field steps a group

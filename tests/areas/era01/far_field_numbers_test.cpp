@@ -579,7 +579,8 @@ TEST(EncounterNumbers, TheTowerWallsHoldHerUntilSheStandsOnTop) {
         {T + 50, 451, 0, T + 49, 0, 0},                                     // a stride onto its edge
         {T + 40, 287, 0, T + 40, 1, 0}, {T + 60, 238, 0, T + 60, 1, 0},     // on top she passes
         {T + 100, 250, 21, T + 100, 1, 11},                                 // a walking jump comes down
-        {T + 160, 400, 0, T + 160, 0, 0}, {T + 140, 640, 0, T + 149, 0, 0}, // the right wall
+        {T + 160, 400, 0, T + 160, 0, 0}, {T + 140, 640, 0, T + 150, 0, 0}, // the right wall, at its foot
+        {T + 138, 640, 0, T + 150, 0, 0},                                   // and again from there
         {T + 160, 287, 0, T + 160, 1, 0}, {T + 140, 287, 0, T + 140, 1, 0},
     };
     for (const Case& c : cases) {

@@ -276,6 +276,48 @@ TEST_F(FieldMiddleGame, ADashJumpUnderWayInHisTalkLeavesHerAtHisSideThroughEvery
     EXPECT_EQ(PlayerState.x, G + 1133);
 }
 
+// Up the stair's top step onto the upper floor, walking west from wherever
+// her strides bring her: the top step itself (where the upper floor's rule
+// once put her 20 px over it, to fall and be put back every step) and each
+// x a stride can end on around it.
+TEST_F(FieldMiddleGame, WalkingWestSheStepsFromTheStairsTopOntoTheUpperFloor) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("arena")));
+    for (std::int32_t x = T + 1396; x <= T + 1414; ++x) {
+        SCOPED_TRACE(x - T);
+        PlayerState.x = x;
+        PlayerState.y = TopFloorHeightAt(x);
+        ScrollX = x - 500;
+        Frames(3);
+        EXPECT_EQ(PlayerState.y, x < T + 1400 ? 265 : 290) << "stands on her floor";
+        EXPECT_TRUE(Walk(VK_LEFT, [] { return PlayerState.x < T + 1370; }, 120))
+            << "x " << PlayerState.x << " y " << PlayerState.y;
+        Frames(3);
+        EXPECT_EQ(PlayerState.y, 265);
+    }
+}
+
+// Thrown off the lift she lands on the ground and stays there: the fall the
+// controller began under her as the throw carried her off the lift's stop
+// once lifted her about 140 px again the step after she landed.
+TEST_F(FieldMiddleGame, ThrownOffTheLiftSheStaysWhereSheLands) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot([] {
+        SlotWordsOf("arena")();
+        PlayerState.x = T + 130;
+        PlayerState.y = 456;
+        ScrollX = T - 300;
+    }));
+    ASSERT_TRUE(Play([] { return LiftRecord.state == 13; }, 300)) << "lift " << LiftRecord.state;
+    ASSERT_TRUE(Play([] { return LiftRecord.state == 1; }, 100));
+    ASSERT_EQ(PlayerState.y, 640);
+    std::int32_t highest = PlayerState.y;
+    Play([&] {
+        highest = std::min(highest, PlayerState.y);
+        return false;
+    }, 60);
+    EXPECT_EQ(highest, 640);
+    EXPECT_EQ(PlayerState.y, 640);
+}
+
 TEST_F(FieldMiddleGame, PastTheArenaSheWalksBackThroughItsRoomAndIsHeldOnlyFromTheWest) {
     ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("turret")));
     ASSERT_GE(PlayerState.x, A + 200);
