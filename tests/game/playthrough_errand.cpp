@@ -79,6 +79,14 @@ void Playthrough::ErrandFieldToThePractice() {
     Hold(VK_LEFT);
     PlayFrames(4);
     Hold(VkLetter('X'));
+    // The tower's raised floors are climbed over, as on the way east.
+    ASSERT_TRUE(RoadNoting("west to the tower", [] { return PlayerState.x < SectionAnchorX[56] + 1000; }, 30000));
+    LetGo(VkLetter('X'));
+    LetGo(VK_LEFT);
+    PlayFrames(40);
+    ASSERT_TRUE(WestOverTheRaisedTower(h)) << StuckWords();
+    Hold(VK_LEFT);
+    Hold(VkLetter('X'));
     ASSERT_TRUE(RoadNoting("west to the landmark", [] { return PlayerState.x < SectionAnchorX[25] + 2400; }, 30000));
     LetGo(VkLetter('X'));
     LetGo(VK_LEFT);
