@@ -238,7 +238,7 @@ void Launch(std::int32_t vx) {
 
 // Knocked along the floor: the figure skids away from her at 2700 px/s as
 // it falls, is stopped `reach` in front of where she struck, brakes and
-// rests. `fd` is her facing as the call found it.
+// rests, all along her facing as the blow found her.
 struct SkidRow {
     std::int32_t sound, body;
     bool upright;     // drawn at angle 0 while it skids
@@ -250,13 +250,14 @@ struct SkidRow {
 constexpr SkidRow kSkidFar{60, 12, true, true, 180, 35, 6, true};
 constexpr SkidRow kSkidNear{61, 11, false, false, 103, 0, 11, false};
 
-std::int32_t Skid(const SkidRow& row, std::int32_t fd) {
+std::int32_t Skid(const SkidRow& row) {
     EncounterAFigureRecord& f = Fig();
     if (Reaction.step == 1) {
         StartReaction();
         Sound(row.sound);
         Reaction.step = 2;
     }
+    const std::int32_t fd = Reaction.heroFacing;
     if (Reaction.step == 2) {
         f.bodyCode = row.body;
         if (row.upright) f.angle = 0;
@@ -289,8 +290,9 @@ constexpr HeldRow kJabbed{{14, 13}, true, 120, 0.1, false};
 constexpr HeldRow kBatteredAloft{{20, 20}, false, 200, 0.2, true};
 constexpr HeldRow kBattered{{21, 21}, false, 200, 0.2, false};
 
-bool Held(const HeldRow& row, std::int32_t fd) {
+bool Held(const HeldRow& row) {
     EncounterAFigureRecord& f = Fig();
+    const std::int32_t fd = Reaction.heroFacing;
     f.bodyCode = Reaction.toggle == 0 ? row.bodies[0] : row.bodies[1];
     f.x = (row.followsHer ? PlayerState.x : Reaction.heroX) + fd * row.reach;
     if (row.sheds && MoreThanElapsed(Reaction.tick, GameNow(), 0.02)) {
@@ -318,8 +320,8 @@ void Recover() {
 }
 
 // Standing again after a hold: it slides back from her.
-void SlideAway(std::int32_t fd) {
-    ArmSlide(fd * 370);
+void SlideAway() {
+    ArmSlide(Reaction.heroFacing * 370);
     Reaction.variant = kEncounterDone;
 }
 
@@ -442,11 +444,12 @@ std::int32_t RunEncounterAHitReaction(std::int32_t kind) {
             default: Reaction.variant = kEncounterDone; return Reaction.variant;   // her guard: nothing happens
         }
     }
-    // Her facing as this call found it: a reaction started below still
-    // places the figure by it until the next call.
-    const std::int32_t fd = Reaction.heroFacing;
+    // Every motion below goes by her facing as the reaction's start noted it
+    // (Reaction.heroFacing), read once that start has run: in the step that
+    // starts a reaction, the facing of the one before would put the figure
+    // on her far side.
     if (kind == 1 && (Reaction.variant == 1 || Reaction.variant == 2))
-        return Skid(Reaction.variant == 1 ? kSkidFar : kSkidNear, fd);
+        return Skid(Reaction.variant == 1 ? kSkidFar : kSkidNear);
     if (kind == 2 && Reaction.variant == 1) {
         if (Reaction.step == 1) {
             StartReaction();
@@ -469,8 +472,8 @@ std::int32_t RunEncounterAHitReaction(std::int32_t kind) {
             }
         }
         if (Reaction.step == 2) {
-            if (Held(kJabbedAloft, fd)) {
-                SlideAway(fd);
+            if (Held(kJabbedAloft)) {
+                SlideAway();
                 AimEncounterAFigureBySide();
             }
             return Reaction.variant;
@@ -480,7 +483,7 @@ std::int32_t RunEncounterAHitReaction(std::int32_t kind) {
     }
     if (kind == 2 && Reaction.variant == 2) {
         if (Reaction.step == 1) StartStagger();
-        if (Reaction.step == 2 && Held(kJabbed, fd)) Recover();
+        if (Reaction.step == 2 && Held(kJabbed)) Recover();
         return Reaction.variant;
     }
     if (kind == 3 && Reaction.variant == 1) {
@@ -495,6 +498,7 @@ std::int32_t RunEncounterAHitReaction(std::int32_t kind) {
     if (kind == 3 && Reaction.variant == 2) {
         if (Reaction.step == 1) StartStagger();
         if (Reaction.step == 2) {
+            const std::int32_t fd = Reaction.heroFacing;
             const double t = 2 * SinceStart();
             f.bodyCode = 18;
             f.angle = TruncToInt(440 * t) + 90;
@@ -528,8 +532,8 @@ std::int32_t RunEncounterAHitReaction(std::int32_t kind) {
                 Reaction.combo = 0;
             }
         }
-        if (Reaction.step == 2 && Held(kBatteredAloft, fd)) {
-            SlideAway(fd);
+        if (Reaction.step == 2 && Held(kBatteredAloft)) {
+            SlideAway();
             f.bodyCode = 6;
         }
         return Reaction.variant;
@@ -540,7 +544,7 @@ std::int32_t RunEncounterAHitReaction(std::int32_t kind) {
             Sound(908);
             Reaction.step = 2;
         }
-        if (Reaction.step == 2 && Held(kBattered, fd)) Recover();
+        if (Reaction.step == 2 && Held(kBattered)) Recover();
         return Reaction.variant;
     }
     return Reaction.variant;

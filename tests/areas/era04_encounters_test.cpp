@@ -2,6 +2,7 @@
 // pay and break, how many it can hold, and the verdict on the trial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "areas/era04_encounters/calls.h"
@@ -190,6 +191,47 @@ TEST_F(EncounterATest, HerGuardEndsTheFiguresReactionAtOnce) {
     EXPECT_EQ(RunEncounterAHitReaction(5), kEncounterDone);
     EXPECT_EQ(EncounterAFigure.x, x);
     EXPECT_EQ(EncounterAFigure.hitPoints, hp);
+}
+
+// Each reaction places the figure by her facing as that blow found her,
+// from its first step on: struck from its left after a blow from its right,
+// it never shows on her far side, not even for the step that starts it.
+TEST_F(EncounterATest, AReactionPlacesTheFigureInFrontOfHerFromItsFirstStep) {
+    struct Row {
+        std::int32_t kind, variant;   // variant 0: either
+        std::int32_t gap;             // her x this far left of the figure
+    };
+    const Row rows[] = {{1, 2, 120}, {2, 0, 100}, {3, 2, 100}, {4, 0, 100}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.kind);
+        std::int32_t v = 0;
+        for (int tries = 0; tries < 20 && (v == 0 || (r.variant != 0 && v != r.variant)); ++tries) {
+            // The last blow came from the figure's right.
+            EncounterAFigure.x = D3 + 1200;
+            EncounterAFigure.y = 640;
+            PlaceHeroine(D3 + 1350);
+            PlayerState.facing = -1;
+            RunEncounterAHitReaction(0);
+            RunEncounterAHitReaction(2);
+            // This one from its left.
+            EncounterAFigure.x = D3 + 1200;
+            EncounterAFigure.y = 640;
+            PlaceHeroine(D3 + 1200 - r.gap);
+            PlayerState.facing = 1;
+            GameClock.gameClock += 1.0 / 64;
+            RunEncounterAHitReaction(0);
+            v = RunEncounterAHitReaction(r.kind);
+        }
+        ASSERT_TRUE(r.variant == 0 || v == r.variant);
+        std::int32_t behind = 0;   // the farthest it showed on her far side
+        for (int step = 0; step < 64 * 5 && v != kEncounterDone; ++step) {
+            behind = std::max(behind, PlayerState.x - EncounterAFigure.x);
+            GameClock.gameClock += 1.0 / 64;
+            v = RunEncounterAHitReaction(r.kind);
+        }
+        EXPECT_EQ(behind, 0);
+        EXPECT_EQ(v, kEncounterDone);
+    }
 }
 
 TEST_F(EncounterATest, AFigurePushedOutOfTheRoomIsPutBackAtItsEdges) {

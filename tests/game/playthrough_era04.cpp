@@ -46,7 +46,7 @@ namespace {
 constexpr Reward kEra04Rewards[] = {
     {"Era04 to the errand", 730, 10, {0, 0, 0, 0, 0}, 0, 0, 0},
     {"Era04 after the errand", 2370, 510, {0, 0, 0, 0, 0}, 0, 0, 0},
-    {"encounters A and B", 870, 710, {0, 0, 0, 0, 0}, 0, 0, 0},
+    {"encounters A and B", 1390, 750, {0, 0, 0, 0, 0}, 0, 0, 0},
 };
 
 // The texture sets loaded: Era04's first stage set on the way in; after the

@@ -185,7 +185,11 @@ void EncounterCRoad::PlatformFight() {
     constexpr std::int32_t kMiddle = Era04Door5 + kEncounterCFigureOffset;
     for (int blow = 0; blow < 4 && Phase2Stage != 2; ++blow) {
         if (std::abs(T().x[51] - kMiddle) > 600) {
-            ASSERT_TRUE(Play([&] { return WalkTo(kMiddle, 60); }, 64 * 20)) << "never back in the hall's middle";
+            ASSERT_TRUE(Play([&] {
+                const bool there = WalkTo(kMiddle, 60);
+                Key(VkLetter('X'), !there);
+                return there;
+            }, 64 * 20)) << "never back in the hall's middle";
             LetAllGo();
         }
         const std::int32_t before = T().damage[51];
