@@ -45,8 +45,8 @@ namespace {
 // remedies she uses are counted apart.
 constexpr Reward kEra04Rewards[] = {
     {"Era04 to the errand", 730, 10, {0, 0, 0, 0, 0}, 0, 0, 0},
-    {"Era04 after the errand", 2370, 510, {0, 0, 0, 0, 0}, 0, 0, 0},
-    {"encounters A and B", 1390, 750, {0, 0, 0, 0, 0}, 0, 0, 0},
+    {"Era04 after the errand", 2370, 500, {0, 0, 0, 0, 0}, 0, 0, 0},
+    {"encounters A and B", 690, 40, {0, 0, 0, 0, 0}, 0, 0, 0},
 };
 
 // The texture sets loaded: Era04's first stage set on the way in; after the
@@ -58,8 +58,8 @@ constexpr Reward kEra04Rewards[] = {
 const std::vector<int> kToTheErrandLoads = {60};
 const std::vector<int> kAfterTheErrandLoads = {60, 62, 63, 64};
 const std::vector<int> kEncountersLoads = {
-    66, 63, 66, 63, 66,   // encounters A and B, with two visits to the item screen,
-                          //   each as a fight wears her below half her HP
+    66, 63, 66,           // encounters A and B, with a visit to the item screen
+                          //   as a fight wears her below half her HP
     62, 64, 60, 51, 58,   // back to Era03's spot
     2, 2, 58, 51,         // saved, quit, continued
     60, 62, 63, 64, 66,   // on to door 5
@@ -224,8 +224,10 @@ void Playthrough::Era04AfterTheErrand() {
     // The melee waits until the camera shows the room's right end; the
     // second wave (worn down through the hook), the guard, her finishing
     // move, the disc.
+    // With the end in view already as the last of them falls, the wave's
+    // first line opens in that same step: any of its three lines will do.
     Hold(VK_RIGHT);
-    ASSERT_TRUE(Road("the second wave", [] { return DialogueChannels.fieldLine == 74; }, 1500));
+    ASSERT_TRUE(Road("the second wave", [] { return DialogueChannels.fieldLine >= 74 && DialogueChannels.fieldLine <= 76; }, 1500));
     LetGo(VK_RIGHT);
     ASSERT_TRUE(Road("the second wave's talk", [] { return DialogueChannels.fieldLine == 0; }, 600));
     PlayFrames(2);

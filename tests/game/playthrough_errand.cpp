@@ -34,15 +34,16 @@ constexpr std::int32_t O = kArenaX;
 
 // The creature's fights on the way west through Era03's field pay their EXP
 // (its body's HP taken through the hook). On the field her run passes the
-// enemies on the way west: no blow of hers lands on the way nor at the
-// practice post.
+// enemies on the way west, over the tower's raised floors: no blow of hers
+// lands on the way; the practice's shown kicks and D blows earn 30 EXP and a
+// coin as the course brings her there.
 // Back east: the three turrets' 250 each, the arena's rematch (its pool
 // lowered through the hook) and its dropped item, the creature again, and
 // the gift, one of the fifth item.
 constexpr Reward kErrandRewards[] = {
     {"errand: to the arena", 600, 0, {0, 0, 0, 0, 0}, 0, 0, 0},
-    {"errand: the practice", 0, 0, {0, 0, 0, 0, 0}, 0, 0, 0},
-    {"errand: the gift", 1355, 0, {0, 0, 0, 1, 1}, 0, 0, 0},
+    {"errand: the practice", 30, 10, {0, 0, 0, 0, 0}, 0, 0, 0},
+    {"errand: the gift", 1555, 0, {0, 0, 0, 1, 1}, 0, 0, 0},
 };
 
 }  // namespace
@@ -78,6 +79,14 @@ void Playthrough::ErrandFieldToThePractice() {
     const RoadHands h = FieldHands("west over the field");
     Hold(VK_LEFT);
     PlayFrames(4);
+    Hold(VkLetter('X'));
+    // The tower's raised floors are climbed over, as on the way east.
+    ASSERT_TRUE(RoadNoting("west to the tower", [] { return PlayerState.x < SectionAnchorX[56] + 1000; }, 30000));
+    LetGo(VkLetter('X'));
+    LetGo(VK_LEFT);
+    PlayFrames(40);
+    ASSERT_TRUE(WestOverTheRaisedTower(h)) << StuckWords();
+    Hold(VK_LEFT);
     Hold(VkLetter('X'));
     ASSERT_TRUE(RoadNoting("west to the landmark", [] { return PlayerState.x < SectionAnchorX[25] + 2400; }, 30000));
     LetGo(VkLetter('X'));
@@ -190,5 +199,5 @@ void Playthrough::ErrandGiftAndBackToEra04() {
     // window's edge), the arena's, Era03's field and camp, and Era04's first.
     CheckTrace("errand: the gift", mark, {"Era01 --> Era02 ", "Era02 --> Era03 "},
                {2,  23, 14, 17, 16, 13, 12, 15, 18, 23, 21, 22, 12, 38, 39, 13, 15, 21, 26, 14, 11,
-                3,  6,  15, 15, 15, 15, 40, 14, 11, 42, 2,  42, 44, 2,  11, 51, 52, 53, 2,  11, 54, 58, 2,  51});
+                3,  6,  15, 40, 14, 11, 42, 2,  42, 44, 2,  11, 51, 52, 53, 2,  11, 54, 58, 2,  51});
 }

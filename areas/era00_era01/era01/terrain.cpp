@@ -87,11 +87,14 @@ void StepDrops(double now) {
     }
 }
 
-// The floor a wall is judged by: where there is no lower floor, feet more
-// than 30 px below the top surface stand on the ground, so a low step (the
-// trip obstacle's 35 px) is walked onto, not run into.
+// The floor a wall is judged by: where there is no lower floor, a low step
+// (the trip obstacle's 35 px, the tower's top over its third floor, 49 px)
+// is walked onto, not run into: feet more than 30 and at most 50 px below
+// the top surface stand on the ground. A higher top surface is a wall: the
+// tower's body and its floors are climbed by jumps, not walked up in a step.
 std::int32_t WallFloorAt(std::int32_t x, std::int32_t y) {
-    if (UnderFloorHeightAt(x) == 0 && TopFloorHeightAt(x) < y - 30) return kGround;
+    const std::int32_t top = TopFloorHeightAt(x);
+    if (UnderFloorHeightAt(x) == 0 && y - 50 <= top && top < y - 30) return kGround;
     return FloorHeightAt(x, y);
 }
 

@@ -187,6 +187,39 @@ TEST_F(FarField, FromPastTheArenaOverTheTowerToTheBorder) {
     EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
 }
 
+// Walking into the tower's foot with some of its floors out: a floor a step
+// high (the first, 25 px) she walks onto; one higher than that is a wall, to
+// be climbed by jumps (the second floor alone once lifted her 189 px in one
+// step, and the first with the third 353 px, onto the top, with no climb).
+TEST_F(FarField, TheTowersFloorsAreClimbedNotWalkedUp) {
+    struct Case {
+        std::int32_t level1, level2, level3;
+        std::int32_t highest;   // the highest her feet come
+    };
+    const Case cases[] = {{1, 0, 0, 615}, {0, 0, 1, 615}, {1, 1, 0, 640}, {1, 0, 1, 640}, {1, 1, 1, 640}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level1 << c.level2 << c.level3);
+        if (&c != cases) AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
+            SlotWordsOf("tower")();
+            PlayerState.x = T - 60;
+            ScrollX = T - 500;
+            FloorGateState.level1 = c.level1;
+            FloorGateState.level2 = c.level2;
+            FloorGateState.level3 = c.level3;
+        }));
+        std::int32_t highest = PlayerState.y;
+        Hold(VK_RIGHT);
+        Play([&] {
+            highest = std::min(highest, PlayerState.y);
+            return false;
+        }, 120);
+        LetGo(VK_RIGHT);
+        EXPECT_EQ(highest, c.highest) << "x " << PlayerState.x;
+        EXPECT_LT(PlayerState.x, T + 50);
+    }
+}
+
 // Back from the tower's far side at its foot while the fight is on, the
 // tower's body is a wall to her at every gait: the right wall's clamp once
 // stood her inside the body, to be lifted 402 px onto its top, and so did a

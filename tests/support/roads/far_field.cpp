@@ -117,3 +117,23 @@ bool OverTheRaisedTower(const RoadHands& h) {
     if (!h.play([] { return PlayerMoveState.jumpKind == 0; }, 400) || PlayerState.y != 287) return false;
     return WalkingJump(h, VK_RIGHT) && PlayerState.x > T + 150;
 }
+
+bool WestOverTheRaisedTower(const RoadHands& h) {
+    // The raised floor's lower level is 28 px wide (T + 150 .. T + 177): a
+    // walking jump carries her about 131 px to the top of its arc, where she
+    // lands on it; one that comes down short of it or past it lands on the
+    // ground, and she tries again.
+    for (int tries = 0; tries < 4 && PlayerState.y != 451; ++tries) {
+        if (!h.WalkTo(T + 305, 8)) return false;
+        WalkingJump(h, VK_LEFT);
+    }
+    if (PlayerState.y != 451) return false;
+    h.press(VK_UP);
+    h.Frames(1);
+    h.release(VK_UP);
+    if (!h.play([] { return PlayerMoveState.jumpKind == 0; }, 400) || PlayerState.y != 287) return false;
+    h.hold(VK_LEFT);
+    const bool down = h.play([] { return PlayerState.x < T - 40 && PlayerState.y == 640; }, 600);
+    h.letGo(VK_LEFT);
+    return down;
+}

@@ -24,3 +24,9 @@ bool ClimbTheTower(const RoadHands& h);
 // together: from the ground onto the lowest, up to the top, and on over its
 // crown down to the raised floor beyond. True past the crown.
 bool OverTheRaisedTower(const RoadHands& h);
+
+// West over the tower once the tournament's events have raised its floors:
+// a walking jump from the ground onto the raised floor's lower level (451),
+// a standing jump to its top (287), and on west over the crown and the
+// tower's top floor down to the ground beyond. True west of the tower.
+bool WestOverTheRaisedTower(const RoadHands& h);
