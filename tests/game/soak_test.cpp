@@ -340,10 +340,11 @@ struct SoakHands {
 // Now and then a visit to the menu switches her weapon or outfit, as a
 // player does: Enter on EQUIP, → to the gear list, ↓ to a row whose switch
 // she may make there (the other outfit, the knife in the first, the
-// eternal armour), Enter, and once the switch is made, F2 back. The rows
-// are taken in turn, visit after visit; a page that refuses the switch
-// here (near the world's end) or the arrows (a hold of her on the stage
-// keeps them from the menu too) is left as it stands.
+// eternal armour) and Enter; once the switch is made the hands leave the
+// menu as after any visit (F2 after F2). The rows are taken in turn, visit
+// after visit; a page that refuses the switch here (near the world's end)
+// or the arrows (a hold of her on the stage keeps them from the menu too)
+// is left as it stands.
 struct GearHands {
     // One visit to the menu in this many.
     static constexpr int kEvery = 3;
@@ -366,10 +367,9 @@ struct GearHands {
         }
         if (active && onMenu >= kGiveUpFrames) done = true;
     }
-    bool Drives() const { return active; }
+    bool Drives() const { return active && !done; }
     // The key to press next, or 0 to wait for the page.
     int Key() {
-        if (done) return VK_F2;
         const MenuFlowStateRecord& m = MenuFlowState;
         const EquipmentScreenStateRecord& e = EquipmentScreenState;
         if (m.active == 1 && m.introStep >= 5 && m.choiceStep == 1)
@@ -377,16 +377,19 @@ struct GearHands {
         if (m.equipmentOpen != 1 || m.equipmentIntro < 6 || e.cursor == 0 || e.leaveStep != 0) return 0;
         if (PlayerKeysBlocked != 0 || RightKeyBlocked != 0 || LeftKeyBlocked != 0) {
             done = true;
-            return VK_F2;
+            return 0;
         }
         if (e.page == 1) return e.cursor == 1 ? VK_RIGHT : VK_UP;
         if (row == 0) row = Row();
         if (row == 0) {
             done = true;
-            return VK_F2;
+            return 0;
         }
         if (e.cursor != row) return e.cursor < row ? VK_DOWN : VK_UP;
-        if (EquipStateText == 5) done = true;
+        if (EquipStateText == 5) {
+            done = true;
+            return 0;
+        }
         if (EnterConfirmState == 1 && e.switchStamp != 0) return VK_RETURN;
         return 0;
     }

@@ -236,52 +236,57 @@ bool Fight2Fighter(int i) {
     return i != 4 && i != guard && Era04SoldierSlots.frame[i] != 20;
 }
 
+// A tournament round is fought once its opponent is out; before, she is
+// free to walk the ring and go to its marker when she likes.
+template <std::int32_t round>
+bool RoundRuns() {
+    return TournamentBoundsLock == 1 && TournamentState.state == round && RoundOpponent(round).frame != 0;
+}
+
+// Round 3 takes its opponent's HP below 0 and, at -300, gives it back and
+// moves on a phase; no round goes further. Round 2's end (its opponent,
+// beaten, drawn at depth 0.35) hops over her runs and leaps from a wall:
+// its answers; three hops that touch her bring its finale.
+void RoundProgress(FightProgress& p) {
+    p.Falls(std::max(TournamentState.opponentHp, -300));
+    p.Rises(Round3Scene.phase);
+    p.Rises(Round2sEnd());
+    p.Rises(Round2ContactCount);
+}
+
+void RoundPlaces(Places& places) {
+    const TournamentOpponentRecord& o = RoundOpponent(TournamentState.state);
+    places.emplace_back(o.x, o.y);
+}
+
+bool RoundEngaged() {
+    const auto within = [](std::int32_t x, std::int32_t from, std::int32_t to) {
+        return x - Era02Anchor1 > from && x - Era02Anchor1 < to;
+    };
+    // Round 1's opponent turns back toward the middle 300 px from either end
+    // of the ring: a heroine who keeps to an end is out of its reach, and it
+    // out of hers, until she walks back in. An opponent standing at an end
+    // itself has her all the same.
+    if (TournamentState.state == 1) return within(PlayerState.x, 300, 2700) || !within(Round1Opponent.x, 300, 2700);
+    // Round 2's end: its opponent crawls until she stands in the ring's
+    // middle stretch with it in the picture.
+    if (Round2sEnd()) return within(PlayerState.x, 349, 2588) && InThePicture(Round2Opponent.x);
+    return true;
+}
+
 // Each fight's limits are half as long again as the longest it went without
 // moving on in 77 long soaks (half an hour of random keys) at each of its
-// starts, 277 at soldier fight 2's: a round 752 s (round 2, engaged), the
-// Era03 duel 642, the fighter 230, the arena 126 engaged and 451 met (enemy
-// 2, waiting for her in its corner), soldier fight 1 113, soldier fight 2
-// 271 and 322, encounter A 241 and 343, encounter B 338 and 447, the final
-// fight 267.
+// starts, 277 at soldier fight 2's: round 1 395 s engaged and 704 met (she
+// keeps to an end of the ring), round 2 752 (its end, its opponent crawling
+// until she runs at it), round 3 272, round 4 155, the Era03 duel 642, the
+// fighter 230, the arena 126 engaged and 451 met (enemy 2, waiting for her
+// in its corner), soldier fight 1 113, soldier fight 2 271 and 322,
+// encounter A 241 and 343, encounter B 338 and 447, the final fight 267.
 const FightRow kFights[] = {
-    // A round is fought once its opponent is out; before, she is free to
-    // walk the ring and go to its marker when she likes. Round 2's end (its
-    // opponent, beaten, drawn at depth 0.35) hops over her runs and leaps
-    // from a wall: its answers; three hops that touch her bring its finale.
-    {"a tournament round",
-     [] {
-         const std::int32_t round = TournamentState.state;
-         return TournamentBoundsLock == 1 && round >= 1 && round <= 4 && RoundOpponent(round).frame != 0;
-     },
-     // Round 3 takes its opponent's HP below 0 and, at -300, gives it
-     // back and moves on a phase; no round goes further.
-     [](FightProgress& p) {
-         p.Falls(std::max(TournamentState.opponentHp, -300));
-         p.Rises(Round3Scene.phase);
-         p.Rises(Round2sEnd());
-         p.Rises(Round2ContactCount);
-     },
-     {1140, 1140},
-     [](Places& places) {
-         const TournamentOpponentRecord& o = RoundOpponent(TournamentState.state);
-         places.emplace_back(o.x, o.y);
-     },
-     nullptr,
-     [] {
-         const auto within = [](std::int32_t x, std::int32_t from, std::int32_t to) {
-             return x - Era02Anchor1 > from && x - Era02Anchor1 < to;
-         };
-         // Round 1's opponent turns back toward the middle 300 px from
-         // either end of the ring: a heroine who keeps to an end is out of
-         // its reach, and it out of hers, until she walks back in. An
-         // opponent standing at an end itself has her all the same.
-         if (TournamentState.state == 1)
-             return within(PlayerState.x, 300, 2700) || !within(Round1Opponent.x, 300, 2700);
-         // Round 2's end: its opponent crawls until she stands in the
-         // ring's middle stretch with it in the picture.
-         if (Round2sEnd()) return within(PlayerState.x, 349, 2588) && InThePicture(Round2Opponent.x);
-         return true;
-     }},
+    {"round 1", RoundRuns<1>, RoundProgress, {600, 1080}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 2", RoundRuns<2>, RoundProgress, {1140, 1140}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 3", RoundRuns<3>, RoundProgress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 4", RoundRuns<4>, RoundProgress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
     {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
      [](FightProgress& p) { p.Falls(std::max(Era03Duel.hp, 0)); },
      {990, 990},

@@ -157,10 +157,10 @@ struct WatchCase {
 
 constexpr int kOut = SoakWatch::kOutOfViewFrames, kPinned = SoakWatch::kPinnedFrames,
               kLine = SoakWatch::kUnclosedLineFrames;
-// How long a round, the Era03 arena and soldier fight 2 may go without
-// moving on, with her engaged and met.
-const FightLimits kRound = FightLimitsOf("a tournament round"), kArena = FightLimitsOf("the Era03 arena"),
-                  kFight2 = FightLimitsOf("soldier fight 2");
+// How long rounds 1 and 2, the Era03 arena and soldier fight 2 may go
+// without moving on, with her engaged and met.
+const FightLimits kRound1 = FightLimitsOf("round 1"), kRound2 = FightLimitsOf("round 2"),
+                  kArena = FightLimitsOf("the Era03 arena"), kFight2 = FightLimitsOf("soldier fight 2");
 constexpr int kHold = SoakWatch::kLongestHoldFrames;
 constexpr int kFiveSeconds = 5 * SoakWatch::kSecond;
 // A menu visit of half a minute, from the middle of a count.
@@ -284,29 +284,29 @@ const WatchCase kCases[] = {
          DialogueChannels.fieldLine = 108;
      },
      StruckWalkingBothWays, -1, -1},
-    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, kRound.engaged, kRound.engaged + 1},
+    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, kRound2.engaged, kRound2.engaged + 1},
     // Out of its reach at an end, for minutes on end: it waits for nobody.
     {"round 1 with nothing landing, she at the ring's east end its opponent turns back from",
-     [] { InRound1(2800); }, [](int) {}, kRound.met + 1, kRound.met + 1},
-    {"round 1 with nothing landing, she in the middle of the ring", [] { InRound1(1400); }, [](int) {}, kRound.engaged,
-     kRound.engaged + 1},
+     [] { InRound1(2800); }, [](int) {}, kRound1.met + 1, kRound1.met + 1},
+    {"round 1 with nothing landing, she in the middle of the ring", [] { InRound1(1400); }, [](int) {}, kRound1.engaged,
+     kRound1.engaged + 1},
     {"round 1 with nothing landing, its opponent beside her at the ring's east end", [] {
          InRound1(2800);
          Round1Opponent.x = PlayerState.x - 60;
      },
-     [](int) {}, kRound.engaged + 1, kRound.engaged + 1},
+     [](int) {}, kRound1.engaged + 1, kRound1.engaged + 1},
     {"round 1 with a blow every two minutes, she at an end of the ring out of its reach", [] { InRound1(2800); },
      [](int n) { TournamentState.opponentHp -= n % (120 * SoakWatch::kSecond) == 0 ? 10 : 0; }, -1, -1},
     // Round 2's end: its opponent crawls until she comes back to the
     // ring's middle stretch with it in the picture.
     {"round 2's end, its opponent crawling in the picture, she in the middle", [] { InRound2sEnd(1500, 1900); },
-     [](int) {}, kRound.engaged + 1, kRound.engaged + 1},
+     [](int) {}, kRound2.engaged + 1, kRound2.engaged + 1},
     {"round 2's end, its opponent crawling, she at the ring's east end", [] { InRound2sEnd(1197, 2800); },
-     [](int) {}, kRound.met + 1, kRound.met + 1},
+     [](int) {}, kRound2.met + 1, kRound2.met + 1},
     // Its hops over her are its answers: they move it on no more than her
     // HP lost does.
     {"round 2's end, she running at it and it hopping over her now and then", [] { InRound2sEnd(1500, 1900); },
-     [](int n) { Round2Opponent.y = n % (120 * SoakWatch::kSecond) < 30 ? 500 : 640; }, kRound.engaged + 1, kRound.engaged + 1},
+     [](int n) { Round2Opponent.y = n % (120 * SoakWatch::kSecond) < 30 ? 500 : 640; }, kRound2.engaged + 1, kRound2.engaged + 1},
     {"round 2's end, a hop touching her now and then", [] { InRound2sEnd(1500, 1900); },
      [](int n) { Round2ContactCount += n % (120 * SoakWatch::kSecond) == 0 ? 1 : 0; }, -1, -1},
     {"the Era03 arena, the post's throws all she loses", [] { InTheEra03Arena(); }, ThrownByThePost, kArena.engaged + 1,
@@ -338,10 +338,10 @@ const WatchCase kCases[] = {
     {"the Era03 arena, enemy 2's blows landing", [] { InTheEra03Arena(); }, StruckByEnemy2, kArena.engaged + 1, kArena.engaged + 1},
     // The menu stops the world: a visit pauses each count, and the count
     // goes on from where it stood.
-    {"a round with nothing landing, the menu visited", ARoundWithNothingLanding, [](int) {}, kRound.engaged + kVisit,
-     kRound.engaged + kVisit + 1, 0, 1000},
+    {"a round with nothing landing, the menu visited", ARoundWithNothingLanding, [](int) {}, kRound2.engaged + kVisit,
+     kRound2.engaged + kVisit + 1, 0, 1000},
     {"a round with nothing landing, a new game begun from the title", ARoundWithNothingLanding, [](int) {},
-     1000 + kVisit + kRound.engaged, 1000 + kVisit + kRound.engaged + 1, 0, 1000, true},
+     1000 + kVisit + kRound2.engaged, 1000 + kVisit + kRound2.engaged + 1, 0, 1000, true},
     {"out of the picture, the menu visited", [] { Standing(); PlayerState.x = ScrollX + 1500; }, [](int) {},
      kOut + kVisit, kOut + kVisit, 0, 100},
     {"pinned while struck, the menu visited", Standing, StruckWalkingBothWays, kPinned + kVisit,
@@ -419,7 +419,7 @@ TEST(SoakWatch, SeesEachFaultAtItsLimitAndLetsPlayPass) {
         if (c.getsOut) watch.TryWith([](const Stall&, std::string*) { return true; });
         LeftHeld = RightHeld = false;
         int seenAt = -1;
-        for (int n = 0; n <= std::max(kRound.met, kArena.met) + kVisit + 2000 && seenAt < 0; ++n) {
+        for (int n = 0; n <= std::max({kRound1.met, kRound2.met, kArena.met}) + kVisit + 2000 && seenAt < 0; ++n) {
             const bool away = c.visitAt >= 0 && n >= c.visitAt && n < c.visitAt + kVisit;
             GameFlow.phase = away ? 0 : 1;
             GameFlow.bootFlag = away && c.title ? 1 : 0;
@@ -548,16 +548,16 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByItsOwnProgress) {
         bool movesOn;
     };
     const Row rows[] = {
-        {"a round, its opponent's HP falling", "a tournament round", ARoundWithNothingLanding, [] { TournamentState.opponentHp -= 10; },
+        {"a round, its opponent's HP falling", "round 2", ARoundWithNothingLanding, [] { TournamentState.opponentHp -= 10; },
          true},
         // Round 3 takes it down to -300 for each of its phases.
-        {"a round, its opponent's HP falling past 0", "a tournament round", [] {
+        {"a round, its opponent's HP falling past 0", "round 2", [] {
              ARoundWithNothingLanding();
              TournamentState.opponentHp = 0;
          },
          [] { TournamentState.opponentHp -= 10; }, true},
-        {"a round, her HP lost", "a tournament round", ARoundWithNothingLanding, [] { PlayerState.hp -= 10; }, false},
-        {"round 2's end, a hop touching her", "a tournament round", [] { InRound2sEnd(1500, 1900); }, [] { ++Round2ContactCount; }, true},
+        {"a round, her HP lost", "round 2", ARoundWithNothingLanding, [] { PlayerState.hp -= 10; }, false},
+        {"round 2's end, a hop touching her", "round 2", [] { InRound2sEnd(1500, 1900); }, [] { ++Round2ContactCount; }, true},
         {"soldier fight 2, a fighter's HP falling as it gathers", "soldier fight 2", InSoldierFight2,
          [] { Era04SoldierSlots.hp[1] -= 45; }, false},
         {"soldier fight 2, a fighter that leapt in losing HP", "soldier fight 2", [] {
@@ -643,11 +643,11 @@ const HandedStall kHandedStalls[] = {
     {"pinned while struck", Standing, StruckWalkingBothWays, Stall::kPinned, kPinned,
      kPinned + 2 * SoakWatch::kSecond, 5020},
     {"her x held in her hurt pose", Standing, StunLockedInPlace, Stall::kPinned, kHold + 1, kHold + 1, 5000},
-    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, Stall::kStandingFight, kRound.engaged,
-     kRound.engaged + 1, 0,
-     "a tournament round"},
+    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, Stall::kStandingFight, kRound2.engaged,
+     kRound2.engaged + 1, 0,
+     "round 2"},
     {"round 1 at the ring's east end with nothing landing", [] { InRound1(2800); }, [](int) {}, Stall::kStandingFight,
-     kRound.met + 1, kRound.met + 1, 0, "a tournament round"},
+     kRound1.met + 1, kRound1.met + 1, 0, "round 1"},
     // Its fighters strike her and reel from her blows; none falls.
     {"soldier fight 2 striking her, its fighters reeling", InSoldierFight2,
      [](int n) {
@@ -676,7 +676,7 @@ TEST(SoakWatch, HandsEachStallToAPlayerWhoTriesAndFailsOnlyIfSheIsStuckToo) {
         });
         LeftHeld = RightHeld = false;
         std::string seen;
-        for (; n <= 3 * std::max(kRound.met, kFight2.met) && seen.empty(); ++n) {
+        for (; n <= 3 * std::max(kRound2.met, kFight2.met) && seen.empty(); ++n) {
             c.frame(n);
             watch.NoteArrows(LeftHeld, RightHeld);
             seen = watch.Note(n);
@@ -766,7 +766,7 @@ TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
         r.set();
         const bool round = r.set == ARoundWithNothingLanding;
         Round2Opponent.x = PlayerState.x + 400;
-        PlayerWhoTries player({Stall::kStandingFight, 0, round ? "a tournament round" : "soldier fight 2"});
+        PlayerWhoTries player({Stall::kStandingFight, 0, round ? "round 2" : "soldier fight 2"});
         if (round) EXPECT_EQ(player.Keys(0), std::vector<int>{VK_RIGHT}) << r.what << ": she walks at it";
         bool out = false;
         for (int n = 0; !player.Done(n) && !out; ++n) {
