@@ -2,7 +2,8 @@
 // each area and at every fight and scene that holds the heroine, takes random
 // keys for a long run (the arrows, the run and attack keys, A, Enter, F2, F6,
 // Y and N, the number keys), and Esc at the end; one start also presses F6
-// in the frame after each picture the game makes. Nothing may crash; the
+// in the frame after each picture the game makes, and every third visit to
+// the menu switches her weapon or outfit where its page allows. Nothing may crash; the
 // heroine's HP stays within 0..max, her x inside the reach of the area she is
 // in, no phase, menu or scene stays stuck while keys keep coming, and nothing
 // holds her for longer than any scene does without a line to show for it.
