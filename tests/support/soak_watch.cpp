@@ -275,25 +275,25 @@ bool RoundEngaged() {
 }
 
 // Each fight's limits are half as long again as the longest it went without
-// moving on in 77 long soaks (half an hour of random keys) at each of its
-// starts, 277 at soldier fight 2's: round 1 395 s engaged and 704 met (she
+// moving on in 107 long soaks (half an hour of random keys) at each of its
+// starts, 307 at soldier fight 2's: round 1 431 s engaged and 754 met (she
 // keeps to an end of the ring), round 2 752 (its end, its opponent crawling
-// until she runs at it), round 3 272, round 4 155, the Era03 duel 642, the
-// fighter 230, the arena 126 engaged and 451 met (enemy 2, waiting for her
+// until she runs at it), round 3 272, round 4 155, the Era03 duel 719, the
+// fighter 360, the arena 126 engaged and 451 met (enemy 2, waiting for her
 // in its corner), soldier fight 1 113, soldier fight 2 271 and 322,
-// encounter A 241 and 343, encounter B 338 and 447, the final fight 267.
+// encounter A 241 and 343, encounter B 338 and 447, the final fight 357.
 const FightRow kFights[] = {
-    {"round 1", RoundRuns<1>, RoundProgress, {600, 1080}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 1", RoundRuns<1>, RoundProgress, {660, 1140}, RoundPlaces, nullptr, RoundEngaged},
     {"round 2", RoundRuns<2>, RoundProgress, {1140, 1140}, RoundPlaces, nullptr, RoundEngaged},
     {"round 3", RoundRuns<3>, RoundProgress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
     {"round 4", RoundRuns<4>, RoundProgress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
     {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
      [](FightProgress& p) { p.Falls(std::max(Era03Duel.hp, 0)); },
-     {990, 990},
+     {1080, 1080},
      [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
     {"the Era03 fighter", [] { return Era03Fighter.encounterState == 2; },
      [](FightProgress& p) { p.Falls(std::max(Era03Fighter.hp, 0)); },
-     {360, 360},
+     {540, 540},
      [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
     // Enemy 2 waits in its corner of the arena, not drawn, until she comes
     // within its reach with it in the picture: no fight until they meet.
@@ -400,7 +400,7 @@ const FightRow kFights[] = {
     // The queen's reactions are her answers.
     {"the final fight", [] { return BossMusicFlag == 1; },
      [](FightProgress& p) { p.Rises(FinalActorSlots.damage[0]); },
-     {420, 420},
+     {540, 540},
      [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }},
 };
 
