@@ -2,7 +2,8 @@
 // each area and at every fight and scene that holds the heroine, takes random
 // keys for a long run (the arrows, the run and attack keys, A, Enter, F2, F6,
 // Y and N, the number keys), and Esc at the end; one start also presses F6
-// in the frame after each picture the game makes. Nothing may crash; the
+// in the frame after each picture the game makes, and every third visit to
+// the menu switches her weapon or outfit where its page allows. Nothing may crash; the
 // heroine's HP stays within 0..max, her x inside the reach of the area she is
 // in, no phase, menu or scene stays stuck while keys keep coming, and nothing
 // holds her for longer than any scene does without a line to show for it.
@@ -337,6 +338,77 @@ struct SoakHands {
     int answers = 0, answeredAt = 0;
 };
 
+// Now and then a visit to the menu switches her weapon or outfit, as a
+// player does: Enter on EQUIP, → to the gear list, ↓ to a row whose switch
+// she may make there (the other outfit, the knife in the first, the
+// eternal armour) and Enter; once the switch is made the hands leave the
+// menu as after any visit (F2 after F2). The rows are taken in turn, visit
+// after visit; a page that refuses the switch here (near the world's end)
+// or the arrows (a hold of her on the stage keeps them from the menu too)
+// is left as it stands.
+struct GearHands {
+    // One visit to the menu in this many.
+    static constexpr int kEvery = 3;
+    // A switch that has not come this long after the visit began is given
+    // up, and the page left.
+    static constexpr int kGiveUpFrames = 64 * 10;
+
+    // After every frame: the frames the menu's pages have been up.
+    void Note(int onMenu) {
+        if (onMenu == 1) {
+            active = ++visits % kEvery == 0;
+            done = false;
+            row = 0;
+            from = {PlayerState.weaponMode1, EquipmentFlags.worn};
+        }
+        if (onMenu == 0) active = false;
+        if (active && !done && std::make_pair(PlayerState.weaponMode1, EquipmentFlags.worn) != from) {
+            done = true;
+            ++switches;
+        }
+        if (active && onMenu >= kGiveUpFrames) done = true;
+    }
+    bool Drives() const { return active && !done; }
+    // The key to press next, or 0 to wait for the page.
+    int Key() {
+        const MenuFlowStateRecord& m = MenuFlowState;
+        const EquipmentScreenStateRecord& e = EquipmentScreenState;
+        if (m.active == 1 && m.introStep >= 5 && m.choiceStep == 1)
+            return m.cursor == 1 ? VK_RETURN : VK_LEFT;
+        if (m.equipmentOpen != 1 || m.equipmentIntro < 6 || e.cursor == 0 || e.leaveStep != 0) return 0;
+        if (PlayerKeysBlocked != 0 || RightKeyBlocked != 0 || LeftKeyBlocked != 0) {
+            done = true;
+            return 0;
+        }
+        if (e.page == 1) return e.cursor == 1 ? VK_RIGHT : VK_UP;
+        if (row == 0) row = Row();
+        if (row == 0) {
+            done = true;
+            return 0;
+        }
+        if (e.cursor != row) return e.cursor < row ? VK_DOWN : VK_UP;
+        if (EquipStateText == 5) {
+            done = true;
+            return 0;
+        }
+        if (EnterConfirmState == 1 && e.switchStamp != 0) return VK_RETURN;
+        return 0;
+    }
+    // The row of the next switch the page allows, or 0.
+    int Row() {
+        std::vector<int> rows;
+        if (EquipmentFlags.acquiredB != 0) rows.push_back(2);
+        if (EquipmentFlags.acquiredA != 0 && PlayerState.weaponMode1 == 1) rows.push_back(3);
+        if (EquipmentFlags.acquiredB != 0) rows.push_back(4);
+        return rows.empty() ? 0 : rows[static_cast<std::size_t>(visits / kEvery) % rows.size()];
+    }
+
+    int visits = 0, switches = 0;
+    bool active = false, done = false;
+    int row = 0;
+    std::pair<std::int32_t, std::int32_t> from;
+};
+
 // What she has under way as a scene begins: a walk, a jump, the run, the
 // dash, alone or with a jump, or a crouch.
 const std::vector<std::vector<int>>& Moves() {
@@ -444,7 +516,7 @@ std::uint64_t GameWordsPrint() {
 std::string StallWords(const Stall& stall) {
     switch (stall.kind) {
         case Stall::kPinned: return "pinned near x " + std::to_string(stall.spot);
-        case Stall::kQuietFight: return std::string(stall.fight) + ", nothing landing";
+        case Stall::kStandingFight: return std::string(stall.fight) + ", not moving on";
         case Stall::kStandingStill: return "nothing moving";
     }
     return "";
@@ -559,6 +631,7 @@ protected:
         constexpr int kStuckFrames = 64 * 120;
         int held = 0, releaseAt = 0, nextKeyAt = movesUntil + pause(rng), unmoved = 0, onMenu = 0;
         SoakHands hands;
+        GearHands gear;
         std::uint64_t lastPrint = 0;
         SoakWatch watch;
         // The keys the soak holds now, let go of by a player who tries.
@@ -607,7 +680,17 @@ protected:
             const bool menuPage = m.active == 1 || m.equipmentOpen == 1 || m.itemOpen == 1 || m.saveOpen == 1 ||
                                   m.loadOpen == 1 || m.settingsOpen == 1;
             onMenu = GameFlow.phase == 0 && menuPage ? onMenu + 1 : 0;
-            if (held == 0 && frame >= nextKeyAt) {
+            gear.Note(onMenu);
+            if (held == 0 && frame >= nextKeyAt && gear.Drives()) {
+                // A key of the switch is pressed for a frame (a key held
+                // on moves the cursor again each frame), the page given
+                // three more to take it.
+                held = gear.Key();
+                if (held != 0) Hold(held);
+                if (held == VK_RETURN) watch.NoteEnter();
+                releaseAt = frame + 1;
+                nextKeyAt = releaseAt + 3;
+            } else if (held == 0 && frame >= nextKeyAt) {
                 held = hands.Key(kKeys[pickKey(rng)], frame, onMenu, unmoved);
                 // The quit screens are answered "no": the player means to
                 // stay, and a game that quits when asked to is no fault.
@@ -671,6 +754,15 @@ protected:
             }
             if (each) each(frame);
         }
+        // And how often the menu switched her gear, and how long each fight
+        // it met went without moving on.
+        if (sayTries)
+            std::fprintf(stderr, "%s, seed %u: %d visits to the menu, %d of them switched her weapon or outfit\n",
+                         start.name, seed, gear.visits, gear.switches);
+        if (sayTries)
+            for (const SoakWatch::LongestStand& l : watch.LongestStands())
+                std::fprintf(stderr, "%s, seed %u: %s went %d frames without moving on with her engaged, %d met\n",
+                             start.name, seed, l.fight, l.engaged, l.met);
         if (f6Down) Release(VK_F6);
         if (held != 0) LetGo(held);
         if (frames <= movesUntil)
@@ -755,7 +847,7 @@ TEST_F(SoakTry, APlayerWhoTriesPlaysACopyAndTheGameGoesOnAsItStood) {
     std::string tried;
     EXPECT_TRUE(PlayerGotOut({Stall::kPinned, x}, {}, &tried)) << tried;
     EXPECT_EQ(tried, "she stayed clear of the spot");
-    EXPECT_FALSE(PlayerGotOut({Stall::kQuietFight, 0, "a fight nobody fights"}, {}, &tried));
+    EXPECT_FALSE(PlayerGotOut({Stall::kStandingFight, 0, "a fight nobody fights"}, {}, &tried));
     EXPECT_NE(tried.find("a player who walked at the opponents of a fight nobody fights"), std::string::npos) << tried;
     EXPECT_EQ(PlayerState.x, x);
     EXPECT_EQ(KeyedWordsPrint(), words);

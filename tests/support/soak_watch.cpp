@@ -1,5 +1,6 @@
 #include "support/soak_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <limits>
@@ -127,8 +128,6 @@ bool PinnedOnPurpose() {
     });
 }
 
-// A fight she cannot walk away from: while it runs, the words a blow on the
-// opponent changes.
 struct Print {
     std::uint64_t h = 1469598103934665603ull;
     void operator()(std::int64_t v) {
@@ -144,14 +143,39 @@ bool Round2sEnd() { return TournamentState.state == 2 && Round2Opponent.depth ==
 // Where a fight's opponents stand: the x and y of each.
 using Places = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
+}  // namespace
+
+void FightProgress::Falls(std::int32_t hp) { marks.push_back({hp, kFalls}); }
+void FightProgress::Rises(std::int32_t count) { marks.push_back({count, kRises}); }
+void FightProgress::Moves(std::int32_t phase) { marks.push_back({phase, kMoves}); }
+
+bool FightProgress::MovedOnFrom(const FightProgress& before) const {
+    // Another set of fights under way: one ended or began.
+    if (marks.size() != before.marks.size()) return true;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const auto [now, way] = marks[i];
+        const std::int32_t then = before.marks[i].first;
+        if (before.marks[i].second != way) return true;
+        if ((way == kFalls && now < then) || (way == kRises && now > then) || (way == kMoves && now != then))
+            return true;
+    }
+    return false;
+}
+
+namespace {
+
 struct FightRow {
     const char* name;
     bool (*runs)();
-    // What her blows take from its opponents.
-    void (*hurt)(Print& print);
-    // What its opponents do of their own in answer to her, beside striking
-    // her: a guard, a hop over her, a volley.
-    void (*answers)(Print& print);
+    // What moves it on toward its end: its opponents' HP falling, one
+    // beaten, its phase moving on. Her HP lost is none of it, nor is an
+    // opponent's answer to her (a guard, a hop, a reaction, a volley): a
+    // fight whose opponents only strike her or answer her blows can stand
+    // for good.
+    void (*progress)(FightProgress& p);
+    // How long it may go without moving on, in seconds on the stage: with
+    // her engaged, and met.
+    FightLimits limits;
     void (*places)(Places& places);
     // A fight whose opponents stand in their room before it begins is one
     // from the first hold its owner takes of her (the meeting) until it
@@ -165,8 +189,6 @@ struct FightRow {
     // waits meanwhile; the rest have her while they run.
     bool (*engaged)() = nullptr;
 };
-
-void Nothing(Print&) {}
 
 // A soldier standing in the picture that `fights` takes for one of the
 // fight's own.
@@ -185,8 +207,11 @@ bool SoldiersStand() {
     return false;
 }
 
-void SoldierBlows(Print& p) {
-    for (int i = 1; i <= kSoldierSlots; ++i) p(Era04SoldierSlots.hp[i]);
+// Soldiers whose defeat has played to its end.
+std::int32_t SoldiersBeaten() {
+    std::int32_t beaten = 0;
+    for (int i = 1; i <= kSoldierSlots; ++i) beaten += Era04SoldierSlots.reaction[i] == 99 ? 1 : 0;
+    return beaten;
 }
 
 void SoldierPlaces(Places& places) {
@@ -195,6 +220,15 @@ void SoldierPlaces(Places& places) {
         if (s.frame[i] != 0 && s.hp[i] > 0) places.emplace_back(s.x[i], s.y[i]);
 }
 
+// Soldier fight 2's soldiers that have charged (a march, frame 12) or leapt
+// in (frames 10 and 19) since the fight began or gave them their HP back:
+// only they fight to a fall. The gathering before the charges never lets
+// one fall, whatever her blows take.
+struct {
+    bool in[kSoldierSlots + 1] = {};
+    std::int32_t hp[kSoldierSlots + 1] = {};
+} Fight2Charged;
+
 // The second soldier fight's fighters: not soldier 4, not the guard of the
 // end its alert chose, nor a soldier of the row still at attention.
 bool Fight2Fighter(int i) {
@@ -202,68 +236,85 @@ bool Fight2Fighter(int i) {
     return i != 4 && i != guard && Era04SoldierSlots.frame[i] != 20;
 }
 
+// A tournament round is fought once its opponent is out; before, she is
+// free to walk the ring and go to its marker when she likes.
+template <std::int32_t round>
+bool RoundRuns() {
+    return TournamentBoundsLock == 1 && TournamentState.state == round && RoundOpponent(round).frame != 0;
+}
+
+// Round 3 takes its opponent's HP below 0 and, at -300, gives it back and
+// moves on a phase; no round goes further. Round 2's end (its opponent,
+// beaten, drawn at depth 0.35) hops over her runs and leaps from a wall:
+// its answers; three hops that touch her bring its finale.
+void RoundProgress(FightProgress& p) {
+    p.Falls(std::max(TournamentState.opponentHp, -300));
+    p.Rises(Round3Scene.phase);
+    p.Rises(Round2sEnd());
+    p.Rises(Round2ContactCount);
+}
+
+void RoundPlaces(Places& places) {
+    const TournamentOpponentRecord& o = RoundOpponent(TournamentState.state);
+    places.emplace_back(o.x, o.y);
+}
+
+bool RoundEngaged() {
+    const auto within = [](std::int32_t x, std::int32_t from, std::int32_t to) {
+        return x - Era02Anchor1 > from && x - Era02Anchor1 < to;
+    };
+    // Round 1's opponent turns back toward the middle 300 px from either end
+    // of the ring: a heroine who keeps to an end is out of its reach, and it
+    // out of hers, until she walks back in. An opponent standing at an end
+    // itself has her all the same.
+    if (TournamentState.state == 1) return within(PlayerState.x, 300, 2700) || !within(Round1Opponent.x, 300, 2700);
+    // Round 2's end: its opponent crawls until she stands in the ring's
+    // middle stretch with it in the picture.
+    if (Round2sEnd()) return within(PlayerState.x, 349, 2588) && InThePicture(Round2Opponent.x);
+    return true;
+}
+
+// Each fight's limits are half as long again as the longest it went without
+// moving on in 107 long soaks (half an hour of random keys) at each of its
+// starts, 307 at soldier fight 2's: round 1 431 s engaged and 754 met (she
+// keeps to an end of the ring), round 2 752 (its end, its opponent crawling
+// until she runs at it), round 3 272, round 4 155, the Era03 duel 719, the
+// fighter 360, the arena 126 engaged and 451 met (enemy 2, waiting for her
+// in its corner), soldier fight 1 113, soldier fight 2 271 and 322,
+// encounter A 241 and 343, encounter B 338 and 447, the final fight 357.
 const FightRow kFights[] = {
-    // A round is fought once its opponent is out; before, she is free to
-    // walk the ring and go to its marker when she likes.
-    {"a tournament round",
-     [] {
-         const std::int32_t round = TournamentState.state;
-         return TournamentBoundsLock == 1 && round >= 1 && round <= 4 && RoundOpponent(round).frame != 0;
-     },
-     [](Print& p) { p(TournamentState.opponentHp); },
-     // Round 2's end (its opponent, beaten, drawn at depth 0.35): it
-     // answers her runs by hopping over her, and leaps from a wall, and
-     // three hops that touch her bring its finale.
-     [](Print& p) {
-         p(Round2ContactCount);
-         p(Round2sEnd() && Round2Opponent.y < 640);
-     },
-     [](Places& places) {
-         const TournamentOpponentRecord& o = RoundOpponent(TournamentState.state);
-         places.emplace_back(o.x, o.y);
-     },
-     nullptr,
-     [] {
-         const auto within = [](std::int32_t x, std::int32_t from, std::int32_t to) {
-             return x - Era02Anchor1 > from && x - Era02Anchor1 < to;
-         };
-         // Round 1's opponent turns back toward the middle 300 px from
-         // either end of the ring: a heroine who keeps to an end is out of
-         // its reach, and it out of hers, until she walks back in. An
-         // opponent standing at an end itself has her all the same.
-         if (TournamentState.state == 1)
-             return within(PlayerState.x, 300, 2700) || !within(Round1Opponent.x, 300, 2700);
-         // Round 2's end: its opponent crawls until she stands in the
-         // ring's middle stretch with it in the picture.
-         if (Round2sEnd()) return within(PlayerState.x, 349, 2588) && InThePicture(Round2Opponent.x);
-         return true;
-     }},
+    {"round 1", RoundRuns<1>, RoundProgress, {660, 1140}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 2", RoundRuns<2>, RoundProgress, {1140, 1140}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 3", RoundRuns<3>, RoundProgress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 4", RoundRuns<4>, RoundProgress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
     {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
-     [](Print& p) { p(Era03Duel.hp); }, Nothing,
+     [](FightProgress& p) { p.Falls(std::max(Era03Duel.hp, 0)); },
+     {1080, 1080},
      [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
     {"the Era03 fighter", [] { return Era03Fighter.encounterState == 2; },
-     [](Print& p) { p(Era03Fighter.hp); }, Nothing,
+     [](FightProgress& p) { p.Falls(std::max(Era03Fighter.hp, 0)); },
+     {540, 540},
      [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
     // Enemy 2 waits in its corner of the arena, not drawn, until she comes
     // within its reach with it in the picture: no fight until they meet.
     // It strikes nothing of its own: it follows her and answers her blows
-    // (a landing, its guard, which is pose 2 or 3 with her blow's spark, or
-    // a throw), so it has her only while it stands before her within a
-    // blow's reach. Enemy 3's volley waits, standing, for the view to bring
-    // it into the picture.
+    // (a landing, its guard, or a throw), so it has her only while it
+    // stands before her within a blow's reach; its guard broken moves it on
+    // to its yielding. Enemy 3's volley waits, standing, for the view to
+    // bring it into the picture.
     {"the Era03 arena",
      [] {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          return s == 3 || (s == 5 && Era03ArenaEnemy2.pose != 0) || s == 7;
      },
-     [](Print& p) {
-         for (std::int32_t v : {Era03ArenaBoss1.hp, Era03ArenaEnemy2.hp, Era03ArenaEnemy2.guardBreaks, Era03ArenaEnemy3.hp})
-             p(v);
+     [](FightProgress& p) {
+         p.Moves(Era03ArenaEncounter.controllerState);
+         p.Falls(std::max(Era03ArenaBoss1.hp, 0));
+         p.Falls(std::max(Era03ArenaEnemy2.hp, 0));
+         p.Rises(Era03ArenaEnemy2.guardBreaks);
+         p.Falls(std::max(Era03ArenaEnemy3.hp, 0));
      },
-     [](Print& p) {
-         const std::int32_t pose = Era03ArenaEnemy2.pose;
-         p(Era03ArenaEncounter.controllerState == 5 && (pose == 2 || pose == 3) && HitEffectState != 0);
-     },
+     {210, 690},
      [](Places& places) {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          if (s == 3) places.emplace_back(Era03ArenaBoss1.x, Era03ArenaBoss1.y);
@@ -280,46 +331,76 @@ const FightRow kFights[] = {
     // Each soldier fight's soldiers stand in their rows from the moment
     // the fight is armed, the first as she comes into the area. The first
     // is a fight until it gives her the errand (its end, on her return, is
-    // a scene); every soldier of it fights.
+    // a scene); every soldier of it fights, and each blow of hers brings
+    // its fall nearer.
     {"soldier fight 1",
-     [] { return SoldiersStand() && Era04Progress.soldierFight1Done == 0 && ErrandState == 0; }, SoldierBlows,
-     Nothing, SoldierPlaces, &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
+     [] { return SoldiersStand() && Era04Progress.soldierFight1Done == 0 && ErrandState == 0; },
+     [](FightProgress& p) {
+         for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(std::max(Era04SoldierSlots.hp[i], 0));
+         p.Rises(SoldiersBeaten());
+     },
+     {180, 180},
+     SoldierPlaces, &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
     // The second's row stands to attention (frame 20), its talk holding
     // her, until she strikes soldier 4: no fight. The alert that follows
     // sends its six fighters (not soldier 4, not the guard of its end) to
     // that end of the room (the side it chose), where they wait, out of
-    // sight, for her to bring it into view: they have met her.
+    // sight, for her to bring it into view: they have met her. Her blows
+    // take their HP as they gather too, where none of them may fall: it
+    // moves on as soldier 4 kneels at its place (the charges' signal, and
+    // again as each fighter leaps in), as a fighter that has charged or
+    // leapt in loses HP or falls, as the second wave comes in fresh, as the
+    // view's stage moves on, and as it ends.
     {"soldier fight 2",
      [] {
-         return SoldiersStand() && Era04Progress.soldierFight1Done == 1 && Era04Progress.soldierFight2Done == 0 &&
-                Fight2Side != 0;
+         const bool runs = SoldiersStand() && Era04Progress.soldierFight1Done == 1 &&
+                           Era04Progress.soldierFight2Done == 0 && Fight2Side != 0;
+         if (!runs) Fight2Charged = {};
+         return runs;
      },
-     SoldierBlows, Nothing,
+     [](FightProgress& p) {
+         const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
+         std::int32_t fresh = 0;
+         for (int i = 1; i <= kSoldierSlots; ++i) {
+             fresh += s.hp[i];
+             // Given its HP back (the second wave), it charges afresh.
+             if (s.hp[i] > Fight2Charged.hp[i]) Fight2Charged.in[i] = false;
+             if (s.frame[i] == 10 || s.frame[i] == 12 || s.frame[i] == 19) Fight2Charged.in[i] = true;
+             Fight2Charged.hp[i] = s.hp[i];
+             p.Falls(Fight2Charged.in[i] ? std::max(s.hp[i], 0) : std::numeric_limits<std::int32_t>::max());
+         }
+         p.Rises(s.frame[4] == 18);
+         p.Rises(SoldiersBeaten());
+         p.Rises(fresh);
+         p.Moves(Era04CameraStage);
+     },
+     {420, 510},
      [](Places& places) {
          const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
          for (int i = 1; i <= kSoldierSlots; ++i)
              if (s.frame[i] != 0 && s.hp[i] > 0 && Fight2Fighter(i)) places.emplace_back(s.x[i], s.y[i]);
      },
      nullptr, [] { return SoldierInSight(Fight2Fighter); }},
+    // Its trial moves on with each of her strikes it counts, its fight with
+    // the figure's HP.
     {"encounter A", [] { return EncounterAFigure.drawn == 1 && Era04Progress.encounterADone == 0; },
-     [](Print& p) {
-         p(EncounterAFigure.hitPoints);
-         p(EncounterAHitCount);
-         for (int i = 1; i <= kEncounterAPieces; ++i) p(EncounterAPieceTable.hitPoints[i]);
+     [](FightProgress& p) {
+         p.Falls(std::max(EncounterAFigure.hitPoints, 0));
+         p.Rises(EncounterAHitCount);
      },
-     Nothing, [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); }, &kEncounterAHold,
+     {390, 540},
+     [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); }, &kEncounterAHold,
      [] { return InThePicture(EncounterAFigure.x); }},
+    // Its shards are its answers.
     {"encounter B", [] { return EncounterBFigure.bodyPose != 0 && Era04Progress.encounterBDone == 0; },
-     [](Print& p) { p(EncounterBFigure.damageTotal); },
-     [](Print& p) {
-         for (int i = 1; i <= kEncounterBShards; ++i) p(EncounterBShards.state[i]);
-     },
+     [](FightProgress& p) { p.Rises(EncounterBFigure.damageTotal); },
+     {510, 690},
      [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); }, &kEncounterBHold,
      [] { return InThePicture(EncounterBFigure.x); }},
-    {"the final fight", [] { return BossMusicFlag == 1; }, [](Print& p) { p(FinalActorSlots.damage[0]); },
-     [](Print& p) {
-         for (int i = 1; i <= 4; ++i) p(BossReactionWords[i]);
-     },
+    // The queen's reactions are her answers.
+    {"the final fight", [] { return BossMusicFlag == 1; },
+     [](FightProgress& p) { p.Rises(FinalActorSlots.damage[0]); },
+     {540, 540},
      [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }},
 };
 
@@ -327,18 +408,6 @@ const FightRow* FightNamed(const char* name) {
     for (const FightRow& f : kFights)
         if (name != nullptr && std::string(f.name) == name) return &f;
     return nullptr;
-}
-
-// What she loses to the ground a fight is fought on, not to its figures: no
-// blow of the fight. The Era03 arena's post throws her 100 px back from it
-// as it takes its 50 HP.
-bool HurtOffTheFight() {
-    return AnyHolds({
-        [] {
-            return Era03AreaFlag == 1 && PlayerState.pose == 27 &&
-                   std::abs(PlayerState.x - Era03ArenaHazardPost.x) == 100;
-        },
-    });
 }
 
 std::string Where() {
@@ -350,6 +419,12 @@ std::string Where() {
 }
 
 }  // namespace
+
+FightLimits FightLimitsOf(const char* fight) {
+    const FightRow* f = FightNamed(fight);
+    if (f == nullptr) return {};
+    return {f->limits.engaged * SoakWatch::kSecond, f->limits.met * SoakWatch::kSecond};
+}
 
 const TournamentOpponentRecord& RoundOpponent(std::int32_t round) {
     const TournamentOpponentRecord* const opponents[] = {&Round1Opponent, &Round2Opponent, &Round3Opponent,
@@ -394,13 +469,14 @@ void SoakWatch::StartAgain() {
     // No HP read yet: the first frame of the next game is no blow.
     constexpr std::int32_t kNoHp = std::numeric_limits<std::int32_t>::min();
     outOfView_ = 0;
-    lastHp_ = lastFightHp_ = kNoHp;
+    lastHp_ = kNoHp;
     lastBlowOnHer_ = stageFrame_ - kStruckWithin - 1;
     pinX_ = PlayerState.x;
     pinnedSince_ = stageFrame_;
     pinWalks_ = {};
     metFights_ = 0;
-    quietFrames_ = metQuietFrames_ = 0;
+    fightProgress_ = {};
+    standingFrames_ = metStandingFrames_ = 0;
     lineSince_ = stageFrame_;
     entersOnLine_ = 0;
     lockedFrames_ = heldXFrames_ = 0;
@@ -457,8 +533,8 @@ std::string SoakWatch::NotePin(int frame) {
 }
 
 std::string SoakWatch::NoteFight(int frame) {
-    Print print;
-    const char* fight = nullptr;
+    FightProgress progress;
+    const FightRow* fight = nullptr;
     bool engaged = false;
     for (std::size_t i = 0; i < std::size(kFights); ++i) {
         const FightRow& f = kFights[i];
@@ -469,39 +545,49 @@ std::string SoakWatch::NoteFight(int frame) {
         }
         if (f.meeting == nullptr || HoldsHeroine(*f.meeting)) metFights_ |= bit;
         if ((metFights_ & bit) == 0) continue;
-        fight = f.name;
-        f.hurt(print);
-        f.answers(print);
+        fight = &f;
+        f.progress(progress);
         engaged = engaged || f.engaged == nullptr || f.engaged();
     }
-    const bool struck = PlayerState.hp < lastFightHp_ && !HurtOffTheFight();
-    lastFightHp_ = PlayerState.hp;
     // A fight that waits for her to come on is paused, not begun again;
     // but not for ever: opponents out of the picture or out of her reach
-    // for minutes on end wait for nobody.
-    if (fight == nullptr || LineShown() || struck || print.h != fightPrint_) {
-        quietFrames_ = 0;
-        metQuietFrames_ = 0;
-    } else {
-        ++metQuietFrames_;
-        if (engaged) ++quietFrames_;
-    }
-    fightPrint_ = print.h;
-    std::string tried;
-    if ((quietFrames_ > kQuietFightFrames || metQuietFrames_ > kMetQuietFrames) &&
-        !StuckToo({Stall::kQuietFight, 0, fight}, &tried)) {
-        quietFrames_ = metQuietFrames_ = 0;
+    // for minutes on end wait for nobody. A line shown waits for her Enter.
+    const bool movedOn = progress.MovedOnFrom(fightProgress_);
+    fightProgress_ = std::move(progress);
+    if (fight == nullptr || LineShown() || movedOn) {
+        standingFrames_ = 0;
+        metStandingFrames_ = 0;
         return "";
     }
-    if (quietFrames_ > kQuietFightFrames)
-        return "frame " + std::to_string(frame) + ": in " + fight + " no blow has landed either way for " +
-               std::to_string(quietFrames_) + " frames on the stage with her engaged (" + Where() + ")" + tried;
-    if (metQuietFrames_ > kMetQuietFrames)
-        return "frame " + std::to_string(frame) + ": " + fight + " met her and no blow has landed either way for " +
-               std::to_string(metQuietFrames_) + " frames on the stage, its opponents out of the picture or out of " +
-               "her reach for " + std::to_string(metQuietFrames_ - quietFrames_) + " of them (" + Where() + ")" +
-               tried;
+    ++metStandingFrames_;
+    if (engaged) ++standingFrames_;
+    NoteLongest(fight->name, standingFrames_, metStandingFrames_);
+    const FightLimits limits = FightLimitsOf(fight->name);
+    std::string tried;
+    if ((standingFrames_ > limits.engaged || metStandingFrames_ > limits.met) &&
+        !StuckToo({Stall::kStandingFight, 0, fight->name}, &tried)) {
+        standingFrames_ = metStandingFrames_ = 0;
+        return "";
+    }
+    if (standingFrames_ > limits.engaged)
+        return "frame " + std::to_string(frame) + ": " + fight->name + " has not moved on for " +
+               std::to_string(standingFrames_) + " frames on the stage with her engaged (" + Where() + ")" + tried;
+    if (metStandingFrames_ > limits.met)
+        return "frame " + std::to_string(frame) + ": " + fight->name + " met her and has not moved on for " +
+               std::to_string(metStandingFrames_) + " frames on the stage, its opponents out of the picture or out " +
+               "of her reach for " + std::to_string(metStandingFrames_ - standingFrames_) + " of them (" + Where() +
+               ")" + tried;
     return "";
+}
+
+void SoakWatch::NoteLongest(const char* fight, int engaged, int met) {
+    for (LongestStand& l : longest_)
+        if (std::string(l.fight) == fight) {
+            l.engaged = std::max(l.engaged, engaged);
+            l.met = std::max(l.met, met);
+            return;
+        }
+    longest_.push_back({fight, engaged, met});
 }
 
 std::string SoakWatch::NoteLine(int frame) {
@@ -598,25 +684,6 @@ constexpr int kStrikes[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLette
 // Enter, then the keys that answer a question.
 constexpr int kAnswerKeys[] = {VK_RETURN, VkDigit(1), VkDigit(2), VkLetter('Y'), VkLetter('N')};
 
-using PrintPart = void (*)(Print&);
-
-std::uint64_t PrintOf(const FightRow& f, PrintPart FightRow::*part) {
-    Print p;
-    (f.*part)(p);
-    return p.h;
-}
-
-std::uint64_t PlacesPrint(const FightRow& f) {
-    Places places;
-    f.places(places);
-    Print p;
-    for (const auto& [x, y] : places) {
-        p(x);
-        p(y);
-    }
-    return p.h;
-}
-
 // The x of the opponent nearest her, or hers when none stands.
 std::int32_t NearestOpponent(const FightRow& f) {
     Places places;
@@ -630,13 +697,10 @@ std::int32_t NearestOpponent(const FightRow& f) {
 }  // namespace
 
 PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall) {
-    lastHp_ = PlayerState.hp;
     keyedPrint_ = KeyedWordsPrint();
     if (const FightRow* f = FightNamed(stall.fight)) {
         fightIndex_ = static_cast<int>(f - kFights);
-        blowsPrint_ = PrintOf(*f, &FightRow::hurt);
-        lookPrint_ = PlacesPrint(*f);
-        answersPrint_ = PrintOf(*f, &FightRow::answers);
+        f->progress(progress_);
     }
 }
 
@@ -691,31 +755,20 @@ bool PlayerWhoTries::Out() {
     if (fightIndex_ < 0) return false;
     const FightRow& f = kFights[fightIndex_];
     if (!f.runs()) return out("the fight ended");
-    const bool struck = PlayerState.hp < lastHp_ && !HurtOffTheFight();
-    lastHp_ = PlayerState.hp;
-    if (struck) return out("a blow of it landed on her");
-    if (PrintOf(f, &FightRow::answers) != answersPrint_) return out("it answered her");
-    // Her blow landed: the opponent answers it by moving (a reaction, a
-    // step back, a throw) within half a second; one that only stands
-    // while its HP drops answers nothing.
-    const std::uint64_t look = PlacesPrint(f), blows = PrintOf(f, &FightRow::hurt);
-    if (blows != blowsPrint_) {
-        blowsPrint_ = blows;
-        if (sinceBlow_ < 0) lookBeforeBlow_ = lookPrint_;
-        sinceBlow_ = 0;
-    }
-    lookPrint_ = look;
-    if (sinceBlow_ < 0) return false;
-    if (look != lookBeforeBlow_) return out("it moved as her blow landed");
-    if (++sinceBlow_ > kAnswerFrames) sinceBlow_ = -1;
-    return false;
+    // Only its moving on gets her out: a blow of it on her, or its answer
+    // to hers, leaves it where it stood.
+    FightProgress now;
+    f.progress(now);
+    const bool movedOn = now.MovedOnFrom(progress_);
+    progress_ = std::move(now);
+    return movedOn && out("it moved on");
 }
 
 bool PlayerWhoTries::Done(int n) const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return n >= static_cast<int>(std::size(kWaysOff)) * (kPinTryFrames + kPinRestFrames) + kClearFrames;
-        case Stall::kQuietFight: return n >= kFightTryFrames;
+        case Stall::kStandingFight: return n >= kFightTryFrames;
         case Stall::kStandingStill: return n >= static_cast<int>(std::size(kAnswerKeys)) * kKeyTryFrames;
     }
     return true;
@@ -727,10 +780,10 @@ std::string PlayerWhoTries::Tried() const {
             return "a player who tried held each arrow for " + std::to_string(kPinTryFrames / kSecond) +
                    " s, with and without a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
                    " for " + std::to_string(kClearFrames / kSecond) + " s";
-        case Stall::kQuietFight:
+        case Stall::kStandingFight:
             return std::string("a player who walked at the opponents of ") +
                    (stall_.fight != nullptr ? stall_.fight : "the fight") + " and struck, stepping away and back, for " +
-                   std::to_string(kFightTryFrames / kSecond) + " s met no blow of theirs, no answer to hers and no end";
+                   std::to_string(kFightTryFrames / kSecond) + " s never moved it on";
         case Stall::kStandingStill:
             return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +
                    " s after each, moved nothing";

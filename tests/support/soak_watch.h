@@ -1,7 +1,7 @@
 // What a long run of play shows that no single frame does: the heroine lost
 // from the picture, thrown across the world in one frame, pinned in one place
 // while blows keep landing on her, held with no line to show for it, a fight
-// under way in which nothing lands either way, or a line left up with
+// under way that never moves on toward its end, or a line left up with
 // nothing holding her that Enter does not close. The soak notes every frame
 // and fails on the first it sees, in words that say what it saw.
 //
@@ -14,12 +14,41 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TournamentOpponentRecord;
 
+// The words by which the fights under way move on toward their ends, each
+// with the way it moves on: an opponent's HP falls, a count (the beaten,
+// the damage done) rises, a phase word changes. Her HP lost is none of
+// them, nor is an opponent's answer to her.
+struct FightProgress {
+    enum Way { kFalls, kRises, kMoves };
+    std::vector<std::pair<std::int32_t, Way>> marks;
+    // An opponent's HP: falling moves the fight on (each row takes it no
+    // further down than its fight does: 0 for most).
+    void Falls(std::int32_t hp);
+    void Rises(std::int32_t count);
+    void Moves(std::int32_t phase);
+    // Whether any word moved its way since `before` (or another set of
+    // fights is under way).
+    bool MovedOnFrom(const FightProgress& before) const;
+};
+
 // The opponent of tournament round `round` (1..4).
 const TournamentOpponentRecord& RoundOpponent(std::int32_t round);
+
+// How long a fight may go without moving on, in frames on the stage,
+// before it is handed to a player who tries: with her engaged (its
+// opponents in the picture, within her reach), and met at all (its
+// opponents out of the picture or out of her reach all the while wait for
+// nobody). Each fight's own: the longest it went in clean long soaks with
+// random keys, and half as long again.
+struct FightLimits {
+    int engaged = 0, met = 0;
+};
+FightLimits FightLimitsOf(const char* fight);
 
 // The words the player's keys move: where she is and what she does, the
 // phase, the menus' cursors and steps, the lines and the Enter handshake.
@@ -31,23 +60,23 @@ std::uint64_t KeyedWordsPrint();
 // tries is handed the game as it stands (a copy of it: the play goes on as
 // if nobody had tried), and the watch fails only if she is stuck too.
 struct Stall {
-    enum Kind { kPinned, kQuietFight, kStandingStill };
+    enum Kind { kPinned, kStandingFight, kStandingStill };
     Kind kind = kPinned;
     // Pinned: the x she is kept near.
     std::int32_t spot = 0;
-    // A quiet fight: its name, as the watch's words give it.
+    // A fight that does not move on: its name, as the watch's words give
+    // it.
     const char* fight = nullptr;
 };
 
 // A player who tries to get out of a stall, frame by frame: pinned, she
 // holds each arrow for a few seconds, with and without a jump, and is out
-// once she stays clear of the spot for two seconds; in a quiet fight she
-// walks at its opponent and strikes, steps away and back, for up to a
-// minute, and is out once a blow lands on her, its opponent answers hers
-// (moves as it takes her blow, or answers in its own way: a guard, a hop)
-// or the fight ends (an opponent that only stands is a stall even while her
-// blows land); with nothing moving, she presses Enter and the answers, and
-// is out once anything her keys move moves. A line shown is a way out: it
+// once she stays clear of the spot for two seconds; in a fight that does
+// not move on she walks at its opponent and strikes, steps away and back,
+// for up to a minute, and is out only once it moves on (by the fight's own
+// words) or ends: its blows on her and its answers to hers leave it where
+// it stood; with nothing moving, she presses Enter and the answers, and is
+// out once anything her keys move moves. A line shown is a way out: it
 // waits for her Enter, and the watches count afresh after it.
 class PlayerWhoTries {
 public:
@@ -71,8 +100,6 @@ public:
     static constexpr int kPinTryFrames = 4 * kSecond, kPinRestFrames = kSecond / 2;
     // A fight is tried for this long at most.
     static constexpr int kFightTryFrames = 60 * kSecond;
-    // An opponent moving within this long of her blow answered it.
-    static constexpr int kAnswerFrames = kSecond / 2;
     // Each of Enter and the answers, then a wait this long for something
     // to move.
     static constexpr int kKeyTryFrames = 2 * kSecond;
@@ -81,9 +108,7 @@ private:
     Stall stall_;
     int away_ = 0;
     int fightIndex_ = -1;
-    std::uint64_t blowsPrint_ = 0, lookPrint_ = 0, lookBeforeBlow_ = 0, answersPrint_ = 0;
-    int sinceBlow_ = -1;
-    std::int32_t lastHp_ = 0;
+    FightProgress progress_;
     std::uint64_t keyedPrint_ = 0;
     // The fight's own plan: walking at it, striking, a step away and back.
     int fightStep_ = 0, fightStepFrames_ = 0;
@@ -112,15 +137,6 @@ public:
     static constexpr int kPinnedFrames = 120 * kSecond;
     // Struck at least this often for the pin to count as one.
     static constexpr int kStruckWithin = 30 * kSecond;
-    // A fight under way that has her engaged (its opponents in the picture,
-    // within her reach), with nothing landing either way this long.
-    static constexpr int kQuietFightFrames = 180 * kSecond;
-    // A fight met and not over, with nothing landing either way this long
-    // whether or not it had her engaged: its opponents out of the picture or
-    // out of her reach all the while wait for nobody. Random keys leave a
-    // fight whose opponent waits for her, or only answers her blows (the
-    // Era03 arena's enemy 2, round 2's end), quiet for up to six minutes.
-    static constexpr int kMetQuietFrames = 480 * kSecond;
     // A line up this long, nothing holding her, Enter pressed meanwhile.
     static constexpr int kUnclosedLineFrames = 60 * kSecond;
     // Held (the key lock or a scene's hold) longer than any scene holds her,
@@ -147,6 +163,14 @@ public:
     // who tries could do. `tried` says what she tried.
     bool StuckToo(const Stall& stall, std::string* tried);
 
+    // The longest stretch each fight met went without moving on, counted
+    // as its limits are; the long soak prints them.
+    struct LongestStand {
+        const char* fight;
+        int engaged = 0, met = 0;
+    };
+    const std::vector<LongestStand>& LongestStands() const { return longest_; }
+
 private:
     std::string NoteView(int frame);
     std::string NoteStep(int frame);
@@ -154,6 +178,7 @@ private:
     std::string NoteFight(int frame);
     std::string NoteLine(int frame);
     std::string NoteHold(int frame);
+    void NoteLongest(const char* fight, int engaged, int met);
     // Every count from nothing, as a new game meets them.
     void StartAgain();
 
@@ -170,10 +195,10 @@ private:
     Walks pinWalks_;
     // The fights under way that have held her, a bit each.
     std::uint32_t metFights_ = 0;
-    std::uint64_t fightPrint_ = 0;
-    std::int32_t lastFightHp_ = 0;
-    int quietFrames_ = 0;
-    int metQuietFrames_ = 0;
+    FightProgress fightProgress_;
+    int standingFrames_ = 0;
+    int metStandingFrames_ = 0;
+    std::vector<LongestStand> longest_;
     bool leftHeld_ = false, rightHeld_ = false;
     std::uint64_t linePrint_ = 0;
     int lineSince_ = 0;

@@ -2,6 +2,8 @@
 // passes, and lets the play that only looks like one pass.
 #include "support/soak_watch.h"
 
+#include <algorithm>
+
 #include "core/area_flags.h"
 #include "core/floors.h"
 
@@ -15,6 +17,7 @@
 #include "areas/era04_encounters/records.h"
 #include "areas/era04_stage/records.h"
 #include "areas/era04_stage/soldiers.h"
+#include "areas/finale/records.h"
 #include "core/game_flow.h"
 #include "core/keys.h"
 #include "core/player.h"
@@ -43,6 +46,7 @@ void InRound3(std::int32_t view, std::int32_t x) {
     Standing();
     TournamentBoundsLock = 1;
     TournamentState.state = 3;
+    TournamentState.opponentHp = 1000;
     Round3Opponent.frame = 28;
     ScrollX = Era02Anchor1 + view;
     PlayerState.x = Era02Anchor1 + x;
@@ -54,6 +58,7 @@ void InRound1(std::int32_t x) {
     TournamentState.state = 1;
     Round1Opponent.frame = 4;
     Round1Opponent.x = Era02Anchor1 + 1500;
+    TournamentState.opponentHp = 1000;
     PlayerState.x = Era02Anchor1 + x;
     ScrollX = PlayerState.x - 500;
 }
@@ -74,6 +79,9 @@ void InRound2sEnd(std::int32_t opponent, std::int32_t x) {
     PlayerState.x = Era02Anchor1 + x;
     ScrollX = PlayerState.x - 500;
 }
+
+// Her blow on round 3's opponent every minute: the round moves on.
+void HerBlowEveryMinute(int n) { TournamentState.opponentHp -= n % (60 * SoakWatch::kSecond) == 0 ? 10 : 0; }
 
 // Struck every second where she stands, as the keys try to walk her off one
 // way and the other, knocked back a little each time.
@@ -148,8 +156,11 @@ struct WatchCase {
 };
 
 constexpr int kOut = SoakWatch::kOutOfViewFrames, kPinned = SoakWatch::kPinnedFrames,
-              kQuiet = SoakWatch::kQuietFightFrames, kMetQuiet = SoakWatch::kMetQuietFrames,
               kLine = SoakWatch::kUnclosedLineFrames;
+// How long rounds 1 and 2, the Era03 arena and soldier fight 2 may go
+// without moving on, with her engaged and met.
+const FightLimits kRound1 = FightLimitsOf("round 1"), kRound2 = FightLimitsOf("round 2"),
+                  kArena = FightLimitsOf("the Era03 arena"), kFight2 = FightLimitsOf("soldier fight 2");
 constexpr int kHold = SoakWatch::kLongestHoldFrames;
 constexpr int kFiveSeconds = 5 * SoakWatch::kSecond;
 // A menu visit of half a minute, from the middle of a count.
@@ -159,7 +170,34 @@ void ARoundWithNothingLanding() {
     Standing();
     TournamentBoundsLock = 1;
     TournamentState.state = 2;
+    TournamentState.opponentHp = 1000;
     Round2Opponent.frame = 3;
+}
+
+// Soldier fight 2 under way from the right end, two fighters before her in
+// the picture, soldier 4 at the far end, reeling from her blow (it does
+// not kneel).
+void InSoldierFight2() {
+    Standing();
+    Era04AreaFlag = 1;
+    Era04Progress.soldierFight1Done = 1;
+    Fight2Side = 1;
+    Era04CameraStage = 3;
+    Era04SoldierSlotsRecord& s = Era04SoldierSlots;
+    s.drawFlag = 1;
+    for (int i : {1, 2, 4}) {
+        s.frame[i] = i == 4 ? 15 : 3;
+        s.hp[i] = 600;
+        s.x[i] = PlayerState.x + (i == 4 ? 2000 : 100 * i);
+        s.y[i] = 640;
+    }
+}
+
+// Soldier `i`'s defeat played to its end.
+void Beaten(int i) {
+    Era04SoldierSlots.hp[i] = 0;
+    Era04SoldierSlots.frame[i] = 0;
+    Era04SoldierSlots.reaction[i] = 99;
 }
 
 const WatchCase kCases[] = {
@@ -228,9 +266,17 @@ const WatchCase kCases[] = {
      },
      -1, -1},
     {"kept at the ring's west end by round 3's opponent", [] { InRound3(kRingViewLeft, kRingLeft); },
-     StruckWalkingBothWays, -1, -1},
+     [](int n) {
+         StruckWalkingBothWays(n);
+         HerBlowEveryMinute(n);
+     },
+     -1, -1},
     {"held at the ring's west end in her hurt pose by round 3's opponent", [] { InRound3(kRingViewLeft, kRingLeft); },
-     StunLockedInPlace, -1, -1},
+     [](int n) {
+         StunLockedInPlace(n);
+         HerBlowEveryMinute(n);
+     },
+     -1, -1},
     {"kept in the middle of the ring in round 3", [] { InRound3(948, 1460); }, StruckWalkingBothWays, kPinned,
      kPinned + 2 * SoakWatch::kSecond},
     {"struck while a line waits for her", [] {
@@ -238,31 +284,33 @@ const WatchCase kCases[] = {
          DialogueChannels.fieldLine = 108;
      },
      StruckWalkingBothWays, -1, -1},
-    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, kQuiet, kQuiet + 1},
+    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, kRound2.engaged, kRound2.engaged + 1},
     // Out of its reach at an end, for minutes on end: it waits for nobody.
     {"round 1 with nothing landing, she at the ring's east end its opponent turns back from",
-     [] { InRound1(2800); }, [](int) {}, kMetQuiet + 1, kMetQuiet + 1},
-    {"round 1 with nothing landing, she in the middle of the ring", [] { InRound1(1400); }, [](int) {}, kQuiet,
-     kQuiet + 1},
+     [] { InRound1(2800); }, [](int) {}, kRound1.met + 1, kRound1.met + 1},
+    {"round 1 with nothing landing, she in the middle of the ring", [] { InRound1(1400); }, [](int) {}, kRound1.engaged,
+     kRound1.engaged + 1},
     {"round 1 with nothing landing, its opponent beside her at the ring's east end", [] {
          InRound1(2800);
          Round1Opponent.x = PlayerState.x - 60;
      },
-     [](int) {}, kQuiet + 1, kQuiet + 1},
+     [](int) {}, kRound1.engaged + 1, kRound1.engaged + 1},
     {"round 1 with a blow every two minutes, she at an end of the ring out of its reach", [] { InRound1(2800); },
      [](int n) { TournamentState.opponentHp -= n % (120 * SoakWatch::kSecond) == 0 ? 10 : 0; }, -1, -1},
     // Round 2's end: its opponent crawls until she comes back to the
     // ring's middle stretch with it in the picture.
     {"round 2's end, its opponent crawling in the picture, she in the middle", [] { InRound2sEnd(1500, 1900); },
-     [](int) {}, kQuiet + 1, kQuiet + 1},
+     [](int) {}, kRound2.engaged + 1, kRound2.engaged + 1},
     {"round 2's end, its opponent crawling, she at the ring's east end", [] { InRound2sEnd(1197, 2800); },
-     [](int) {}, kMetQuiet + 1, kMetQuiet + 1},
+     [](int) {}, kRound2.met + 1, kRound2.met + 1},
+    // Its hops over her are its answers: they move it on no more than her
+    // HP lost does.
     {"round 2's end, she running at it and it hopping over her now and then", [] { InRound2sEnd(1500, 1900); },
-     [](int n) { Round2Opponent.y = n % (120 * SoakWatch::kSecond) < 30 ? 500 : 640; }, -1, -1},
+     [](int n) { Round2Opponent.y = n % (120 * SoakWatch::kSecond) < 30 ? 500 : 640; }, kRound2.engaged + 1, kRound2.engaged + 1},
     {"round 2's end, a hop touching her now and then", [] { InRound2sEnd(1500, 1900); },
      [](int n) { Round2ContactCount += n % (120 * SoakWatch::kSecond) == 0 ? 1 : 0; }, -1, -1},
-    {"the Era03 arena, the post's throws all she loses", [] { InTheEra03Arena(); }, ThrownByThePost, kQuiet + 1,
-     kQuiet + 1},
+    {"the Era03 arena, the post's throws all she loses", [] { InTheEra03Arena(); }, ThrownByThePost, kArena.engaged + 1,
+     kArena.engaged + 1},
     {"the Era03 arena, enemy 2 waiting in its corner for her, the post's throws all she loses", [] {
          InTheEra03Arena();
          Era03ArenaEnemy2.pose = 0;
@@ -274,26 +322,26 @@ const WatchCase kCases[] = {
          InTheEra03Arena();
          PlayerState.facing = -1;
      },
-     [](int) {}, kMetQuiet + 1, kMetQuiet + 1},
+     [](int) {}, kArena.met + 1, kArena.met + 1},
     {"the Era03 arena, enemy 3 in the picture, nothing landing", [] {
          InTheEra03Arena();
          Era03ArenaEncounter.controllerState = 7;
          Era03ArenaEnemy3.x = PlayerState.x + 300;
      },
-     [](int) {}, kQuiet + 1, kQuiet + 1},
+     [](int) {}, kArena.engaged + 1, kArena.engaged + 1},
     {"the Era03 arena, enemy 3 waiting out of the picture for the view", [] {
          InTheEra03Arena();
          Era03ArenaEncounter.controllerState = 7;
          Era03ArenaEnemy3.x = ScrollX + 1300;
      },
-     [](int) {}, kMetQuiet + 1, kMetQuiet + 1},
-    {"the Era03 arena, enemy 2's blows landing", [] { InTheEra03Arena(); }, StruckByEnemy2, -1, -1},
+     [](int) {}, kArena.met + 1, kArena.met + 1},
+    {"the Era03 arena, enemy 2's blows landing", [] { InTheEra03Arena(); }, StruckByEnemy2, kArena.engaged + 1, kArena.engaged + 1},
     // The menu stops the world: a visit pauses each count, and the count
     // goes on from where it stood.
-    {"a round with nothing landing, the menu visited", ARoundWithNothingLanding, [](int) {}, kQuiet + kVisit,
-     kQuiet + kVisit + 1, 0, 1000},
+    {"a round with nothing landing, the menu visited", ARoundWithNothingLanding, [](int) {}, kRound2.engaged + kVisit,
+     kRound2.engaged + kVisit + 1, 0, 1000},
     {"a round with nothing landing, a new game begun from the title", ARoundWithNothingLanding, [](int) {},
-     1000 + kVisit + kQuiet, 1000 + kVisit + kQuiet + 1, 0, 1000, true},
+     1000 + kVisit + kRound2.engaged, 1000 + kVisit + kRound2.engaged + 1, 0, 1000, true},
     {"out of the picture, the menu visited", [] { Standing(); PlayerState.x = ScrollX + 1500; }, [](int) {},
      kOut + kVisit, kOut + kVisit, 0, 100},
     {"pinned while struck, the menu visited", Standing, StruckWalkingBothWays, kPinned + kVisit,
@@ -371,7 +419,7 @@ TEST(SoakWatch, SeesEachFaultAtItsLimitAndLetsPlayPass) {
         if (c.getsOut) watch.TryWith([](const Stall&, std::string*) { return true; });
         LeftHeld = RightHeld = false;
         int seenAt = -1;
-        for (int n = 0; n <= kMetQuiet + kVisit + 2000 && seenAt < 0; ++n) {
+        for (int n = 0; n <= std::max({kRound1.met, kRound2.met, kArena.met}) + kVisit + 2000 && seenAt < 0; ++n) {
             const bool away = c.visitAt >= 0 && n >= c.visitAt && n < c.visitAt + kVisit;
             GameFlow.phase = away ? 0 : 1;
             GameFlow.bootFlag = away && c.title ? 1 : 0;
@@ -449,16 +497,21 @@ const WaitingFight kWaitingFights[] = {
 };
 
 TEST(SoakWatch, CountsAWaitingFightFromItsMeetingWhileItsFiguresAreInSight) {
-    constexpr int kHiddenFrom = 1000, kHiddenFor = 5000;
+    constexpr int kHiddenFrom = 1000;
     enum { kKeptAway, kMet, kMetThenHidden, kMetThenLost };
+    int kLongestWait = 0;
+    for (const WaitingFight& c : kWaitingFights) kLongestWait = std::max(kLongestWait, FightLimitsOf(c.what).met);
     for (const WaitingFight& c : kWaitingFights) {
+        // Out of sight for a while, short of its limit met.
+        const FightLimits limits = FightLimitsOf(c.what);
+        const int kHiddenFor = (limits.met - limits.engaged) / 2;
         for (const int how : {kKeptAway, kMet, kMetThenHidden, kMetThenLost}) {
             ResetToStartValues();
             Standing();
             c.stand();
             SoakWatch watch;
             int seenAt = -1;
-            for (int n = 0; n <= kMetQuiet + 100 && seenAt < 0; ++n) {
+            for (int n = 0; n <= kLongestWait + 100 && seenAt < 0; ++n) {
                 if (how != kKeptAway && n == 10 && c.meet != nullptr) c.meet();
                 if (how != kKeptAway && n == 10 && c.owner != nullptr) {
                     HoldStep step(*c.owner);
@@ -470,9 +523,9 @@ TEST(SoakWatch, CountsAWaitingFightFromItsMeetingWhileItsFiguresAreInSight) {
                 if (!watch.Note(n).empty()) seenAt = n;
             }
             const int expected = how == kKeptAway || !c.fights ? -1
-                                 : how == kMet                ? 11 + kQuiet
-                                 : how == kMetThenHidden      ? 11 + kQuiet + kHiddenFor
-                                                              : 11 + kMetQuiet;
+                                 : how == kMet                ? 11 + limits.engaged
+                                 : how == kMetThenHidden      ? 11 + limits.engaged + kHiddenFor
+                                                              : 11 + limits.met;
             EXPECT_EQ(seenAt, expected) << c.what << (how == kKeptAway        ? ", kept away from"
                                                       : how == kMet           ? ", met"
                                                       : how == kMetThenHidden ? ", met, then out of sight for a while"
@@ -482,6 +535,91 @@ TEST(SoakWatch, CountsAWaitingFightFromItsMeetingWhileItsFiguresAreInSight) {
 }
 
 }  // namespace
+
+// What moves each fight on toward its end, and what leaves it where it
+// stood: a change made once, a second before the limit of a fight that has
+// her engaged. Unmoved, the fight is a stall at its limit.
+TEST(SoakWatch, SeesAFightMoveOnOnlyByItsOwnProgress) {
+    struct Row {
+        const char* what;
+        const char* fight;
+        void (*set)();
+        void (*change)();
+        bool movesOn;
+    };
+    const Row rows[] = {
+        {"a round, its opponent's HP falling", "round 2", ARoundWithNothingLanding, [] { TournamentState.opponentHp -= 10; },
+         true},
+        // Round 3 takes it down to -300 for each of its phases.
+        {"a round, its opponent's HP falling past 0", "round 2", [] {
+             ARoundWithNothingLanding();
+             TournamentState.opponentHp = 0;
+         },
+         [] { TournamentState.opponentHp -= 10; }, true},
+        {"a round, her HP lost", "round 2", ARoundWithNothingLanding, [] { PlayerState.hp -= 10; }, false},
+        {"round 2's end, a hop touching her", "round 2", [] { InRound2sEnd(1500, 1900); }, [] { ++Round2ContactCount; }, true},
+        {"soldier fight 2, a fighter's HP falling as it gathers", "soldier fight 2", InSoldierFight2,
+         [] { Era04SoldierSlots.hp[1] -= 45; }, false},
+        {"soldier fight 2, a fighter that leapt in losing HP", "soldier fight 2", [] {
+             InSoldierFight2();
+             Era04SoldierSlots.frame[1] = 19;
+         },
+         [] { Era04SoldierSlots.hp[1] -= 45; }, true},
+        {"soldier fight 2, a fighter that leapt in losing HP past 0", "soldier fight 2", [] {
+             InSoldierFight2();
+             Era04SoldierSlots.frame[1] = 19;
+             Era04SoldierSlots.hp[1] = 0;
+         },
+         [] { Era04SoldierSlots.hp[1] -= 45; }, false},
+        {"soldier fight 2, a fighter reeling from her blow", "soldier fight 2", InSoldierFight2, [] {
+             Era04SoldierSlots.frame[1] = 15;
+             Era04SoldierSlots.x[1] += 100;
+             Era04SoldierSlots.reaction[1] = 1;
+         },
+         false},
+        {"soldier fight 2, her HP lost to a fighter's thrust", "soldier fight 2", InSoldierFight2, [] { PlayerState.hp -= 80; }, false},
+        {"soldier fight 2, soldier 4 kneeling at its place", "soldier fight 2", InSoldierFight2, [] { Era04SoldierSlots.frame[4] = 18; },
+         true},
+        {"soldier fight 2, a fighter beaten", "soldier fight 2", InSoldierFight2, [] { Beaten(2); }, true},
+        {"soldier fight 2, the second wave in, fresh", "soldier fight 2", InSoldierFight2, [] {
+             for (int i : {1, 2}) Era04SoldierSlots.hp[i] = 1500;
+         },
+         true},
+        {"the Era03 arena, enemy 2 guarding", "the Era03 arena", InTheEra03Arena, [] {
+             Era03ArenaEnemy2.pose = 2;
+             HitEffectState = 1;
+         },
+         false},
+        {"the Era03 arena, enemy 2's guard broken", "the Era03 arena", InTheEra03Arena, [] { ++Era03ArenaEnemy2.guardBreaks; }, true},
+        {"the Era03 arena, enemy 3 come out", "the Era03 arena", InTheEra03Arena, [] {
+             Era03ArenaEncounter.controllerState = 7;
+             Era03ArenaEnemy3.x = PlayerState.x + 300;
+         },
+         true},
+        {"the final fight, the queen reacting", "the final fight", [] {
+             Standing();
+             BossMusicFlag = 1;
+         },
+         [] { BossTakenHits += 1; }, false},
+        {"the final fight, the queen's damage", "the final fight", [] {
+             Standing();
+             BossMusicFlag = 1;
+         },
+         [] { FinalActorSlots.damage[0] += 40; }, true},
+    };
+    for (const Row& r : rows) {
+        const int limit = FightLimitsOf(r.fight).engaged, changeAt = limit - SoakWatch::kSecond;
+        ResetToStartValues();
+        r.set();
+        SoakWatch watch;
+        int seenAt = -1;
+        for (int n = 0; n <= limit + 100 && seenAt < 0; ++n) {
+            if (n == changeAt) r.change();
+            if (!watch.Note(n).empty()) seenAt = n;
+        }
+        EXPECT_EQ(seenAt, r.movesOn ? -1 : limit + 1) << r.what;
+    }
+}
 
 namespace {
 
@@ -505,10 +643,18 @@ const HandedStall kHandedStalls[] = {
     {"pinned while struck", Standing, StruckWalkingBothWays, Stall::kPinned, kPinned,
      kPinned + 2 * SoakWatch::kSecond, 5020},
     {"her x held in her hurt pose", Standing, StunLockedInPlace, Stall::kPinned, kHold + 1, kHold + 1, 5000},
-    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, Stall::kQuietFight, kQuiet, kQuiet + 1, 0,
-     "a tournament round"},
-    {"round 1 at the ring's east end with nothing landing", [] { InRound1(2800); }, [](int) {}, Stall::kQuietFight,
-     kMetQuiet + 1, kMetQuiet + 1, 0, "a tournament round"},
+    {"a round with nothing landing", ARoundWithNothingLanding, [](int) {}, Stall::kStandingFight, kRound2.engaged,
+     kRound2.engaged + 1, 0,
+     "round 2"},
+    {"round 1 at the ring's east end with nothing landing", [] { InRound1(2800); }, [](int) {}, Stall::kStandingFight,
+     kRound1.met + 1, kRound1.met + 1, 0, "round 1"},
+    // Its fighters strike her and reel from her blows; none falls.
+    {"soldier fight 2 striking her, its fighters reeling", InSoldierFight2,
+     [](int n) {
+         PlayerState.hp -= n % (5 * SoakWatch::kSecond) == 0 ? 80 : 0;
+         Era04SoldierSlots.frame[1] = n % (3 * SoakWatch::kSecond) < 20 ? 15 : 3;
+     },
+     Stall::kStandingFight, kFight2.engaged + 1, kFight2.engaged + 1, 0, "soldier fight 2"},
 };
 
 }  // namespace
@@ -530,7 +676,7 @@ TEST(SoakWatch, HandsEachStallToAPlayerWhoTriesAndFailsOnlyIfSheIsStuckToo) {
         });
         LeftHeld = RightHeld = false;
         std::string seen;
-        for (; n <= 3 * kMetQuiet && seen.empty(); ++n) {
+        for (; n <= 3 * std::max(kRound2.met, kFight2.met) && seen.empty(); ++n) {
             c.frame(n);
             watch.NoteArrows(LeftHeld, RightHeld);
             seen = watch.Note(n);
@@ -589,37 +735,39 @@ TEST(PlayerWhoTries, HoldsEachWayOffASpotAndIsOutOnlyClearOfIt) {
     }
 }
 
-TEST(PlayerWhoTries, InAQuietFightIsOutOnlyWhenItsOpponentLandsAnswersOrEnds) {
+TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
     struct Row {
         const char* what;
+        void (*set)();
         void (*each)(int n);
         bool out;
     };
     const Row rows[] = {
-        {"nothing landing", [](int) {}, false},
-        {"her blows landing on an opponent that only stands",
-         [](int n) { TournamentState.opponentHp -= n % 64 == 10 ? 10 : 0; }, false},
-        {"her blow landing and its opponent thrown back",
-         [](int n) {
-             TournamentState.opponentHp -= n == 100 ? 10 : 0;
-             Round2Opponent.x += n == 120 ? 30 : 0;
+        {"nothing landing", ARoundWithNothingLanding, [](int) {}, false},
+        {"its opponent's HP falling under her blows", ARoundWithNothingLanding,
+         [](int n) { TournamentState.opponentHp -= n % 64 == 10 ? 10 : 0; }, true},
+        {"its opponent thrown back by her blow, its HP kept", ARoundWithNothingLanding,
+         [](int n) { Round2Opponent.x += n == 120 ? 30 : 0; }, false},
+        {"a blow of it landing on her", ARoundWithNothingLanding, [](int n) { PlayerState.hp -= n == 100 ? 10 : 0; },
+         false},
+        {"a hop of it touching her", ARoundWithNothingLanding, [](int n) { Round2ContactCount += n == 100 ? 1 : 0; },
+         true},
+        {"the round over", ARoundWithNothingLanding,
+         [](int n) { Round2Opponent.frame = n == 100 ? 0 : Round2Opponent.frame; }, true},
+        {"soldier fight 2, its fighters' HP falling as they gather", InSoldierFight2,
+         [](int n) { Era04SoldierSlots.hp[1] -= n % 64 == 10 ? 45 : 0; }, false},
+        {"soldier fight 2, a fighter beaten", InSoldierFight2, [](int n) {
+             if (n == 100) Beaten(1);
          },
          true},
-        {"its opponent stepping long after her blow", [](int n) {
-             TournamentState.opponentHp -= n == 100 ? 10 : 0;
-             Round2Opponent.x += n == 200 ? 30 : 0;
-         },
-         false},
-        {"a blow of it landing on her", [](int n) { PlayerState.hp -= n == 100 ? 10 : 0; }, true},
-        {"a hop of it touching her", [](int n) { Round2ContactCount += n == 100 ? 1 : 0; }, true},
-        {"the round over", [](int n) { Round2Opponent.frame = n == 100 ? 0 : Round2Opponent.frame; }, true},
     };
     for (const Row& r : rows) {
         ResetToStartValues();
-        ARoundWithNothingLanding();
+        r.set();
+        const bool round = r.set == ARoundWithNothingLanding;
         Round2Opponent.x = PlayerState.x + 400;
-        PlayerWhoTries player({Stall::kQuietFight, 0, "a tournament round"});
-        EXPECT_EQ(player.Keys(0), std::vector<int>{VK_RIGHT}) << r.what << ": she walks at it";
+        PlayerWhoTries player({Stall::kStandingFight, 0, round ? "round 2" : "soldier fight 2"});
+        if (round) EXPECT_EQ(player.Keys(0), std::vector<int>{VK_RIGHT}) << r.what << ": she walks at it";
         bool out = false;
         for (int n = 0; !player.Done(n) && !out; ++n) {
             r.each(n);
