@@ -52,10 +52,21 @@ void StepBackIfTooClose(std::int32_t i) {
     if (gap > -100 && gap < 100) Soldiers().x[i] -= 120 * Soldiers().facing[i];
 }
 
-// A blow on soldier i; a finished reaction sends it to its defeat when
-// `defeatStep` is given and it has no hp left, else back to fighting.
-// Returns true when it goes to its defeat.
-bool StepReactionUnderWay(std::int32_t i, bool mayFall);
+// A reaction already under way on soldier i, stepped on with no new blow
+// tested; a finished one sends it to its defeat when `mayFall` is given and
+// it has no hp left, else back to fighting. Returns true when it goes to its
+// defeat.
+bool StepReactionUnderWay(std::int32_t i, bool mayFall) {
+    auto& s = Soldiers();
+    if (s.reaction[i] != 0 && RunSoldierHit(s.reaction[i], i) == kDone) {
+        if (mayFall && s.hp[i] <= 0) return true;
+        RunSoldierFighter(0, i);
+        RunSoldierHit(0, i);
+        s.reaction[i] = 0;
+    }
+    return false;
+}
+// A blow on soldier i, then its reaction stepped as above.
 bool HandleHit(std::int32_t i, bool mayFall) {
     auto& s = Soldiers();
     if (s.reaction[i] == 0) {
@@ -66,17 +77,6 @@ bool HandleHit(std::int32_t i, bool mayFall) {
         }
     }
     return StepReactionUnderWay(i, mayFall);
-}
-// A reaction already under way, stepped on with no new blow tested.
-bool StepReactionUnderWay(std::int32_t i, bool mayFall) {
-    auto& s = Soldiers();
-    if (s.reaction[i] != 0 && RunSoldierHit(s.reaction[i], i) == kDone) {
-        if (mayFall && s.hp[i] <= 0) return true;
-        RunSoldierFighter(0, i);
-        RunSoldierHit(0, i);
-        s.reaction[i] = 0;
-    }
-    return false;
 }
 
 struct PhaseRecord {
