@@ -48,6 +48,9 @@ void ResetFinalSectionShimmer();
 // The two soldier fights (0 arms, 1 steps; 99 done) and the soldiers' sprite
 // setup (passes 1..9).
 std::int32_t RunSoldierFight1(std::int32_t arg);
+// Whether fight 1, under way, keeps her in its room (its rows turned, the
+// errand not yet given, or her return under way).
+bool SoldierFight1HoldsTheRoom();
 std::int32_t RunSoldierFight2(std::int32_t arg);
 void SetSoldierSprite(std::int32_t n);
 

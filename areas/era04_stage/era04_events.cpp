@@ -42,6 +42,17 @@ constexpr std::int32_t kMadeAheadDistance = 1200;
 constexpr std::int32_t kAreaMusic = 4;
 constexpr std::int32_t kDoorShutSound = 93;
 
+// While a fight or a scene keeps her in its room, no other is armed by where
+// she stands: carried past the next fight's mark from a room still held, she
+// set it going over the first, the next rewrote the soldiers the first still
+// used and the first, pulling her back, could never end.
+bool ARoomIsHeld() {
+    const Era04EventFlagsRecord& f = EventFlags;
+    return (f.soldierFight1Running == 1 && SoldierFight1HoldsTheRoom()) || f.soldierFight2Running == 1 ||
+           f.encounterARunning == 1 || f.barrierRunning == 1 || f.encounterBRunning == 1 || f.encounterCRunning == 1 ||
+           f.finalSectionRunning == 1;
+}
+
 void StepGraphicSets(std::int32_t camera) {
     std::uint32_t& set4 = GsFlags[kGsStage1];
     std::uint32_t& set6 = GsFlags[kGsStage2];
@@ -86,7 +97,7 @@ void StepBarrier() {
     // Only as she comes up to door 4 from the west: one who came through in
     // the other weapon mode and changed it in the hall is not taken back.
     const bool atTheDoor = Era04Door4 - 150 < x && x < Era04Door4;
-    if (EventFlags.barrierRunning == 0 && PlayerState.weaponMode1 == 1 && atTheDoor) {
+    if (EventFlags.barrierRunning == 0 && PlayerState.weaponMode1 == 1 && atTheDoor && !ARoomIsHeld()) {
         x = Era04Door4 - 150;
         EventFlags.barrierRunning = 1;
         RunBarrierEvent(0);
@@ -159,7 +170,7 @@ void StepEntranceAndFights(std::int32_t& x, std::int32_t camera) {
     StepTintAndSilence(x);
 
     if (P.soldierFight2Done == 0) {
-        if (EventFlags.soldierFight2Running == 0 && x >= Era04Door2 + 180) {
+        if (EventFlags.soldierFight2Running == 0 && x >= Era04Door2 + 180 && !ARoomIsHeld()) {
             EventFlags.soldierFight2Running = 1;
             RunSoldierFight2(0);
         }
@@ -176,7 +187,7 @@ void StepEntranceAndFights(std::int32_t& x, std::int32_t camera) {
     }
 
     if (P.encounterADone == 0) {
-        if (EventFlags.encounterARunning == 0 && x >= Era04Door3) {
+        if (EventFlags.encounterARunning == 0 && x >= Era04Door3 && !ARoomIsHeld()) {
             EventFlags.encounterARunning = 1;
             RunEncounterA(0);
         }
@@ -208,7 +219,7 @@ void StepTrapRoomAndEncounterB(std::int32_t& x, std::int32_t camera) {
         // Her sheet is a large picture asked for in the frame she crosses
         // the door: it is made ahead as she nears it.
         if (EventFlags.encounterBRunning == 0 && x >= Era04Door4 - kMadeAheadDistance) WantTextureSoon(kEncounterBSheet);
-        if (EventFlags.encounterBRunning == 0 && x >= Era04Door4) {
+        if (EventFlags.encounterBRunning == 0 && x >= Era04Door4 && !ARoomIsHeld()) {
             EventFlags.encounterBRunning = 1;
             RunEncounterB(0);
         }
@@ -229,7 +240,7 @@ void StepEncounterCAndFinalSection(std::int32_t& x) {
     if (P.encounterCDone == 0) {
         // Walking back out of the hall mid-fight starts it over next time.
         if (EventFlags.encounterCRunning == 1 && x < Era04Door5) EventFlags.encounterCRunning = 0;
-        if (EventFlags.encounterCRunning == 0 && x >= Era04Door5) {
+        if (EventFlags.encounterCRunning == 0 && x >= Era04Door5 && !ARoomIsHeld()) {
             EventFlags.encounterCRunning = 1;
             RunEncounterC(0);
         }
@@ -271,7 +282,7 @@ void StepEncounterCAndFinalSection(std::int32_t& x) {
     if (P.encounterCDone != 0 && P.endingReached == 0) {
         // The boss's sheet, asked for once she is through door 6, likewise.
         if (EventFlags.finalSectionRunning == 0 && x >= Era04Door6 - kMadeAheadDistance) WantTextureSoon(boss_frames::kSheet);
-        if (EventFlags.finalSectionRunning == 0 && x >= Era04Door6) {
+        if (EventFlags.finalSectionRunning == 0 && x >= Era04Door6 && !ARoomIsHeld()) {
             EventFlags.finalSectionRunning = 1;
             RunFinalSection(0);
             GroundFallEnabled = 1;

@@ -278,10 +278,11 @@ std::int32_t RunSoldierFight1Squeeze(std::int32_t arg) {
         return p.state;
     }
     ScrollX = kHeld;
-    if (p.state < 3) {
-        RunLeftEndGuard(1, 4, Era04Start + 5888);
-        StepBlockers();
-    }
+    // The guard and the blockers keep both ends until the squeeze lets her
+    // go: with nothing at either end in its last half second, a dash or a
+    // run carried her out of the room and the fight could not go on.
+    RunLeftEndGuard(1, 4, Era04Start + 5888);
+    StepBlockers();
     if (p.state == 1) {
         if (p.After(0.5)) {
             p.stamp = GameNow();
@@ -294,16 +295,16 @@ std::int32_t RunSoldierFight1Squeeze(std::int32_t arg) {
             p.stamp = GameNow();
             LeftPost() += 60;
         }
-        if (LeftPost() > ScrollX + 310 && s.x[3] == LeftPost()) {
-            p.Go(3);
+        if (LeftPost() > ScrollX + 310 && s.x[3] == LeftPost()) p.Go(3);
+    }
+    if (p.state == 3) {
+        IdleToStance();
+        if (p.After(0.5)) {
+            p.state = kDone;
             // Neither the guard nor the blockers are stepped from here on.
             ReleaseEndGuardGrab(1);
             ReleaseBlockers();
         }
-    }
-    if (p.state == 3) {
-        IdleToStance();
-        if (p.After(0.5)) p.state = kDone;
     }
     return p.state;
 }
@@ -814,6 +815,15 @@ std::int32_t RunSoldierFight1(std::int32_t arg) {
         IdleToStance();
     }
     return p.state;
+}
+
+bool SoldierFight1HoldsTheRoom() {
+    // From the rows' turn to the errand, and again from her return in the
+    // second weapon mode to the last blow: the camera and the soldiers keep
+    // her in the room. Before the rows and while she is off on the errand
+    // she goes where she likes.
+    const std::int32_t st = gDriver.state;
+    return (st >= 2 && st <= 23) || st == 25 || st == 26;
 }
 
 void ResetSoldierFight1Words() {

@@ -334,3 +334,72 @@ TEST_F(SoldierFight2Plan, TheFourthStruckAtItsPlaceKneelsAgainAndTheFightGoesOn)
 }
 
 }  // namespace
+
+namespace {
+
+// Soldier fight 1's squeeze, its last half second: both blockers stand at
+// their new posts and she dashes, runs or dashes upward at either of them.
+// They keep her in the room, the next room's fight is not set going, and the
+// charge and its lines follow with her where she stood.
+TEST_F(Era04SoldierFightsRun, TheSqueezesLastHalfSecondKeepsHerBetweenTheBlockers) {
+    constexpr int kKeyX = 88, kKeyZ = 90;
+    auto& s = Era04SoldierSlots;
+    struct Row {
+        const char* how;
+        std::int32_t stand;   // where she waits, from the area's start
+        std::int32_t dir;     // the way she faces and goes
+        std::vector<int> keys;
+    };
+    const Row rows[] = {
+        {"facing right, X", 6345, 1, {kKeyX}},
+        {"facing left, X", 6325, -1, {kKeyX}},
+        {"facing right, Z and the arrow", 6345, 1, {VK_RIGHT, kKeyZ}},
+        {"facing left, X and Up", 6325, -1, {kKeyX, VK_UP}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.how);
+        AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("soldier_fight1")));
+        HoldsEndedUnkept = 0;
+        Hold(VK_RIGHT);
+        ASSERT_TRUE(Watch([] { return MessageBoxOpen == 1; }, 600));
+        LetGo(VK_RIGHT);
+        ASSERT_TRUE(Watch([] { return DialogueChannels.fieldLine == 0 && MessageBoxOpen == 0; }, 3000));
+        // The four fighters and then soldier 6 worn down through the hook.
+        for (int n : {1, 2, 7, 8}) s.hp[n] = 0;
+        ASSERT_TRUE(Watch([&] { return s.frame[1] + s.frame[2] + s.frame[7] + s.frame[8] == 0; }, 600));
+        PlayFrames(2);
+        s.hp[6] = 0;
+        // She walks to her place as the blockers close in, and turns.
+        const std::int32_t stand = S0 + r.stand;
+        ASSERT_TRUE(Watch([&] { return std::abs(PlayerState.x - stand) <= 6; }, 600, [&] {
+            const std::int32_t d = stand - PlayerState.x;
+            hands.Walk(std::abs(d) <= 6 ? 0 : d > 0 ? 1 : -1);
+        }));
+        hands.Walk(0);
+        hands.Face(r.dir);
+        // The squeeze's last half second begins as the left blocker reaches
+        // its last post.
+        ASSERT_TRUE(Watch([&] { return s.x[3] == S0 + 6188 && Fight1BlockerPosts[0] == S0 + 6188; }, 600));
+        for (int key : r.keys) Hold(key);
+        std::int32_t lo = PlayerState.x, hi = PlayerState.x, most = 0, prev = PlayerState.x;
+        auto watchHer = [&] {
+            lo = std::min(lo, PlayerState.x);
+            hi = std::max(hi, PlayerState.x);
+            most = std::max(most, std::abs(PlayerState.x - prev));
+            prev = PlayerState.x;
+        };
+        ASSERT_TRUE(Watch([] { return DialogueChannels.fieldLine == 23; }, 600, watchHer));
+        for (int key : r.keys) LetGo(key);
+        ASSERT_TRUE(Watch([] { return DialogueChannels.fieldLine == 24; }, 1500, watchHer));
+        EXPECT_GT(lo, S0 + 6188) << "past the left blocker";
+        EXPECT_LT(hi, S0 + 6503) << "past the right blocker";
+        // A blocker's ring puts her back some 80 px; line 23 put one who had
+        // got out back between them 1,600 px and more in one frame.
+        EXPECT_LE(most, 150) << "moved in one frame";
+        EXPECT_EQ(Era04CameraStage, 0) << "the next room's fight set going";
+        EXPECT_EQ(HoldsEndedUnkept, 0u) << LastHoldEndedUnkept;
+    }
+}
+
+}  // namespace

@@ -73,6 +73,30 @@ TEST_F(Era04StageTest, FirstStepAfterAResetArmsFruitsTalksAndTheFirstFightWherev
     EXPECT_EQ(Era04SoldierSlots.drawFlag, 1) << "soldier fight 1 armed";
 }
 
+// From the rows' turn soldier fight 1 holds her in its room: carried past
+// door 2's mark meanwhile (here while line 24 shows, where nothing else of
+// the fight puts her back), she sets the next room's fight going no more.
+TEST_F(Era04StageTest, TheNextFightWaitsWhileTheFirstHoldsHerInItsRoom) {
+    auto& s = Era04SoldierSlots;
+    Era04Progress.soldierFight1Done = 0;
+    Era04Progress.dialogueTriggerState = 2;
+    At(S0 + 6346, S0 + 5863);
+    // The rows, the captain's lines, the melee (its soldiers worn down
+    // through the hook), the squeeze, line 23 and the charge.
+    for (int i = 0; i < 64 * 90 && DialogueChannels.fieldLine != 24; ++i) {
+        if (EnterConfirmState == 1) EnterConfirmState = 2;
+        if (s.depth[4] == 0.53f)
+            for (int n : {1, 2, 6, 7, 8}) s.hp[n] = 0;
+        Drive();
+    }
+    ASSERT_EQ(DialogueChannels.fieldLine, 24);
+    At(D2 + 400, D2 + 200);
+    Drive();
+    Drive();
+    EXPECT_EQ(Era04DoorLocks[3], 0) << "door 3 shut by the next fight";
+    EXPECT_EQ(Era04CameraStage, 0);
+}
+
 TEST_F(Era04StageTest, StageSetsSwapAtTheSecondDoorAndPendingRequestsAreLeftAlone) {
     struct Row {
         std::int32_t scroll;
