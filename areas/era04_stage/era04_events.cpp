@@ -282,7 +282,7 @@ void StepEncounterCAndFinalSection(std::int32_t& x) {
     if (P.encounterCDone != 0 && P.endingReached == 0) {
         // The boss's sheet, asked for once she is through door 6, likewise.
         if (EventFlags.finalSectionRunning == 0 && x >= Era04Door6 - kMadeAheadDistance) WantTextureSoon(boss_frames::kSheet);
-        if (EventFlags.finalSectionRunning == 0 && x >= Era04Door6 && !ARoomIsHeld()) {
+        if (EventFlags.finalSectionRunning == 0 && x >= Era04Door6) {
             EventFlags.finalSectionRunning = 1;
             RunFinalSection(0);
             GroundFallEnabled = 1;

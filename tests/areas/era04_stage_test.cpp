@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -73,28 +74,64 @@ TEST_F(Era04StageTest, FirstStepAfterAResetArmsFruitsTalksAndTheFirstFightWherev
     EXPECT_EQ(Era04SoldierSlots.drawFlag, 1) << "soldier fight 1 armed";
 }
 
-// From the rows' turn soldier fight 1 holds her in its room: carried past
-// door 2's mark meanwhile (here while line 24 shows, where nothing else of
-// the fight puts her back), she sets the next room's fight going no more.
-TEST_F(Era04StageTest, TheNextFightWaitsWhileTheFirstHoldsHerInItsRoom) {
+// While a fight holds her in its room, carried past the next one's mark she
+// sets it going no more. Soldier fight 1 holds her from the rows' turn (here
+// while line 24 shows, where nothing else of the fight puts her back); each
+// later fight or encounter from its arming.
+TEST_F(Era04StageTest, TheNextFightWaitsWhileAnotherHoldsHerInItsRoom) {
     auto& s = Era04SoldierSlots;
-    Era04Progress.soldierFight1Done = 0;
-    Era04Progress.dialogueTriggerState = 2;
-    At(S0 + 6346, S0 + 5863);
-    // The rows, the captain's lines, the melee (its soldiers worn down
-    // through the hook), the squeeze, line 23 and the charge.
-    for (int i = 0; i < 64 * 90 && DialogueChannels.fieldLine != 24; ++i) {
-        if (EnterConfirmState == 1) EnterConfirmState = 2;
-        if (s.depth[4] == 0.53f)
-            for (int n : {1, 2, 6, 7, 8}) s.hp[n] = 0;
+    struct Row {
+        const char* what;
+        std::function<void()> first;   // brings the first fight under way
+        std::int32_t x, scroll;        // where she is carried
+        std::function<bool()> next;    // the next one has been set going
+    };
+    const Row rows[] = {
+        {"soldier fight 1, then fight 2", [&] {
+             Era04Progress.soldierFight1Done = 0;
+             At(S0 + 6346, S0 + 5863);
+             for (int i = 0; i < 64 * 90 && DialogueChannels.fieldLine != 24; ++i) {
+                 if (EnterConfirmState == 1) EnterConfirmState = 2;
+                 if (s.depth[4] == 0.53f)
+                     for (int n : {1, 2, 6, 7, 8}) s.hp[n] = 0;
+                 Drive();
+             }
+             ASSERT_EQ(DialogueChannels.fieldLine, 24);
+         }, D2 + 400, D2 + 200, [] { return Era04DoorLocks[3] == 1 || Era04CameraStage != 0; }},
+        {"fight 2, then encounter A", [&] { At(D2 + 400, D2 + 200); Drive(); },
+         D3 + 900, D3 + 100, [] { return Era04DoorLocks[4] == 1; }},
+        {"encounter A, then B", [&] {
+             Era04Progress.soldierFight2Done = 1;
+             At(D3 + 100, D3 - 1000);
+             Drive();
+         }, D4 + 900, D4 + 400, [] { return Era04DoorLocks[5] == 1; }},
+        {"encounter B, then C", [&] {
+             Era04Progress.soldierFight2Done = Era04Progress.encounterADone = 1;
+             At(D4 + 100, D4 - 1000);
+             Drive();
+         }, D5 + 500, D5 + 100, [] { return Era04DoorLocks[6] == 1; }},
+        {"encounter B, then the barrier", [&] {
+             Era04Progress.soldierFight2Done = Era04Progress.encounterADone = 1;
+             PlayerState.weaponMode1 = 1;
+             At(D4 + 100, D4 - 1000);
+             Drive();
+         }, D4 - 100, D4 - 1000, [] { return PlayerState.x == D4 - 150; }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        ResetEra04StageArea();
+        UpdateEra04Events(0);
+        Era04Progress.dialogueTriggerState = 2;
+        Era04Progress.soldierFight1Done = 1;
+        DialogueChannels = DialogueChannelsRecord{};
+        EnterConfirmState = 0;
+        ASSERT_NO_FATAL_FAILURE(r.first());
+        At(r.x, r.scroll);
         Drive();
+        Drive();
+        EXPECT_FALSE(r.next());
     }
-    ASSERT_EQ(DialogueChannels.fieldLine, 24);
-    At(D2 + 400, D2 + 200);
-    Drive();
-    Drive();
-    EXPECT_EQ(Era04DoorLocks[3], 0) << "door 3 shut by the next fight";
-    EXPECT_EQ(Era04CameraStage, 0);
+    PlayerState.weaponMode1 = 0;
 }
 
 TEST_F(Era04StageTest, StageSetsSwapAtTheSecondDoorAndPendingRequestsAreLeftAlone) {
