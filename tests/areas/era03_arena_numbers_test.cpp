@@ -244,6 +244,33 @@ TEST_F(ArenaNumbers, ThePostThrowsWhoeverComesWithinReach) {
     }
 }
 
+// The throw's end lets her go only where nothing else of the arena holds
+// her: a counter-throw carrying her into the post, or a scene begun
+// meanwhile, keeps her.
+TEST_F(ArenaNumbers, ThePostsThrowEndsItsOwnHoldAlone) {
+    ScrollX = A;
+    for (const bool otherHold : {false, true}) {
+        EndEveryHold();
+        PlaceHeroine(A + 908 - 60, 640);
+        {
+            const HoldStep step(kEra03ArenaHold);
+            if (otherHold) TakeHoldOfHeroine();
+            UpdateEra03ArenaHazardOnPlayer(0);
+        }
+        std::int32_t r = 0;
+        for (int i = 0; i < 300 && r != kArenaDone; ++i) {
+            Tick();
+            const HoldStep step(kEra03ArenaHold);
+            r = UpdateEra03ArenaHazardOnPlayer(1);
+            if (r != kArenaDone) {
+                EXPECT_EQ(MessageBoxOpen, 1) << "step " << i;
+            }
+        }
+        ASSERT_EQ(r, kArenaDone);
+        EXPECT_EQ(MessageBoxOpen, otherHold ? 1 : 0) << otherHold;
+    }
+}
+
 // ---- boss 1 ------------------------------------------------------------------
 
 TEST_F(ArenaNumbers, Boss1sRollsPickThePatternOfTheirBand) {
