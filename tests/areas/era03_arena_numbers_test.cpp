@@ -271,6 +271,30 @@ TEST_F(ArenaNumbers, ThePostsThrowEndsItsOwnHoldAlone) {
     }
 }
 
+// Boss 1's defeat, begun in the step the post throws her, holds her itself:
+// the throw, no longer stepped, leaves nothing of it to the stage step.
+TEST_F(ArenaNumbers, Boss1sDefeatTakesHerFromThePostsThrow) {
+    ScrollX = A;
+    Era03ArenaEncounter.hazardPostFrame = 2;
+    RunEra03ArenaBoss1Phase(0);
+    PlaceHeroine(A + 908 - 60, 640);
+    PlayerState.hp = 500;
+    Era03ArenaBoss1.hp = -1;
+    const std::uint32_t unkept = HoldsEndedUnkept;
+    for (int i = 0; i < 3; ++i) {
+        Tick(1.0 / 64);
+        {
+            const HoldStep step(kEra03ArenaHold);
+            RunEra03ArenaBoss1Phase(1);
+        }
+        EndHoldsNotKept();
+        EXPECT_EQ(MessageBoxOpen, 1) << "step " << i;
+    }
+    EXPECT_EQ(PlayerState.hp, 450) << "the post struck her";
+    EXPECT_EQ(Era03ArenaBoss1.pose, 44) << "the defeat began";
+    EXPECT_EQ(HoldsEndedUnkept, unkept) << LastHoldEndedUnkept;
+}
+
 // ---- boss 1 ------------------------------------------------------------------
 
 TEST_F(ArenaNumbers, Boss1sRollsPickThePatternOfTheirBand) {
