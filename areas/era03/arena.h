@@ -19,9 +19,9 @@ inline constexpr std::int32_t kArenaDone = 99;
 // it is done, and its pieces hand her from one to the next (the intro to
 // boss 1, enemy 2's end scene to enemy 3's entrance, the closing scene to the
 // ending): the holds of all of them are the controller's. All but the
-// post's throw of her, which comes upon her whatever else holds her (a
-// counter-throw carrying her to the wall, a scene begun as she lands): its
-// end lets go of its own hold and of nobody else's.
+// post's throw of her, which comes upon her whatever piece is under way and
+// may find her held by it: its end lets go of its own hold and of nobody
+// else's.
 inline constexpr HoldOwner kEra03ArenaHold{"the arena encounter"};
 inline constexpr HoldOwner kEra03ArenaPostThrowHold{"the arena post's throw of her"};
 // Where the intro leaves the hazard post standing: at the east wall, its top
