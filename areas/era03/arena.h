@@ -18,8 +18,12 @@ inline constexpr std::int32_t kArenaDone = 99;
 // The encounter's controller steps every piece of it, every stage step until
 // it is done, and its pieces hand her from one to the next (the intro to
 // boss 1, enemy 2's end scene to enemy 3's entrance, the closing scene to the
-// ending): the holds of all of them are the controller's.
+// ending): the holds of all of them are the controller's. All but the
+// post's throw of her, which comes upon her whatever piece is under way and
+// may find her held by it: its end lets go of its own hold and of nobody
+// else's.
 inline constexpr HoldOwner kEra03ArenaHold{"the arena encounter"};
+inline constexpr HoldOwner kEra03ArenaPostThrowHold{"the arena post's throw of her"};
 // Where the intro leaves the hazard post standing: at the east wall, its top
 // at y 180.
 inline constexpr std::int32_t kPostStandX = 908, kPostStandTop = 180;
@@ -46,6 +50,8 @@ std::int32_t UpdateEra03ArenaHazardOnPlayer(std::int32_t arg);
 std::int32_t UpdateEra03ArenaHazardOnBoss1(std::int32_t arg);
 std::int32_t UpdateEra03ArenaHazardOnEnemy2(std::int32_t arg);
 std::int32_t UpdateEra03ArenaHazardOnEnemy3(std::int32_t arg);
+// True from her touch of the post until she is on her feet again.
+bool Era03ArenaPostThrowsHeroine();
 void SetEra03ArenaBulletSprite(std::int32_t slot);
 
 // ---- controller, intro, ending ------------------------------------------------------

@@ -327,6 +327,9 @@ std::int32_t RunEra03ArenaBoss1Phase(std::int32_t arg) {
         ph.state = 4;
         ph.pattern = 0;
         ph.reacting = 0;
+        // The post is not stepped through the defeat, which holds her from
+        // its first step on: a throw of her under way ends here.
+        UpdateEra03ArenaHazardOnPlayer(0);
         RunEra03ArenaBoss1Defeat(0);
     }
     if (ph.state == 4 && RunEra03ArenaBoss1Defeat(1) == kArenaDone) ph.state = kArenaDone;

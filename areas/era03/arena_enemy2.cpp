@@ -120,8 +120,10 @@ std::int32_t RunEra03ArenaEnemy2Phase(std::int32_t arg) {
         ph.state = 3;
         if (ph.reaction == 0 && e.hp < 2000) UpdateEra03ArenaEnemy2Ai();
         const std::int32_t postX = Era03ArenaHazardPost.x;
-        if (e.guardBreaks >= 3 && p.pose == 1 && d > 100 && std::abs(e.x - postX) > 200 &&
-            std::abs(p.x - postX) > 200 && p.x < kArenaAnchor + 450) {
+        // Standing idle: the controller stands her in pose 1 even while the
+        // post throws her, and the throw's own pose comes later in this step.
+        if (e.guardBreaks >= 3 && p.pose == 1 && !Era03ArenaPostThrowsHeroine() && d > 100 &&
+            std::abs(e.x - postX) > 200 && std::abs(p.x - postX) > 200 && p.x < kArenaAnchor + 450) {
             ph.state = 5;
             RunEra03ArenaEnemy2EndScene(0);
         }

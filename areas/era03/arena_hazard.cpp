@@ -158,10 +158,17 @@ void ResetEra03ArenaHazardWords() {
     Enemy3Member = {};
 }
 
+bool Era03ArenaPostThrowsHeroine() {
+    return PlayerMember.throwState != 0 && PlayerMember.throwState != kArenaDone;
+}
+
 std::int32_t UpdateEra03ArenaHazardOnPlayer(std::int32_t arg) {
+    const HoldStep hold(kEra03ArenaPostThrowHold);
     HazardMember& m = PlayerMember;
     if (arg == 0) {
+        // A member armed again has no throw under way, nor its hold.
         ArmMember(m);
+        LetGoOfHeroine();
         return 0;
     }
     // The post stands at the wall in view, the left one when both are.

@@ -244,6 +244,57 @@ TEST_F(ArenaNumbers, ThePostThrowsWhoeverComesWithinReach) {
     }
 }
 
+// The throw's end lets her go only where nothing else of the arena holds
+// her: a counter-throw carrying her into the post, or a scene begun
+// meanwhile, keeps her.
+TEST_F(ArenaNumbers, ThePostsThrowEndsItsOwnHoldAlone) {
+    ScrollX = A;
+    for (const bool otherHold : {false, true}) {
+        EndEveryHold();
+        PlaceHeroine(A + 908 - 60, 640);
+        {
+            const HoldStep step(kEra03ArenaHold);
+            if (otherHold) TakeHoldOfHeroine();
+            UpdateEra03ArenaHazardOnPlayer(0);
+        }
+        std::int32_t r = 0;
+        for (int i = 0; i < 300 && r != kArenaDone; ++i) {
+            Tick();
+            const HoldStep step(kEra03ArenaHold);
+            r = UpdateEra03ArenaHazardOnPlayer(1);
+            if (r != kArenaDone) {
+                EXPECT_EQ(MessageBoxOpen, 1) << "step " << i;
+            }
+        }
+        ASSERT_EQ(r, kArenaDone);
+        EXPECT_EQ(MessageBoxOpen, otherHold ? 1 : 0) << otherHold;
+    }
+}
+
+// Boss 1's defeat, begun in the step the post throws her, holds her itself:
+// the throw, no longer stepped, leaves nothing of it to the stage step.
+TEST_F(ArenaNumbers, Boss1sDefeatTakesHerFromThePostsThrow) {
+    ScrollX = A;
+    Era03ArenaEncounter.hazardPostFrame = 2;
+    RunEra03ArenaBoss1Phase(0);
+    PlaceHeroine(A + 908 - 60, 640);
+    PlayerState.hp = 500;
+    Era03ArenaBoss1.hp = -1;
+    const std::uint32_t unkept = HoldsEndedUnkept;
+    for (int i = 0; i < 3; ++i) {
+        Tick(1.0 / 64);
+        {
+            const HoldStep step(kEra03ArenaHold);
+            RunEra03ArenaBoss1Phase(1);
+        }
+        EndHoldsNotKept();
+        EXPECT_EQ(MessageBoxOpen, 1) << "step " << i;
+    }
+    EXPECT_EQ(PlayerState.hp, 450) << "the post struck her";
+    EXPECT_EQ(Era03ArenaBoss1.pose, 44) << "the defeat began";
+    EXPECT_EQ(HoldsEndedUnkept, unkept) << LastHoldEndedUnkept;
+}
+
 // ---- boss 1 ------------------------------------------------------------------
 
 TEST_F(ArenaNumbers, Boss1sRollsPickThePatternOfTheirBand) {

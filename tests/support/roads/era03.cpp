@@ -58,40 +58,42 @@ bool Era03ArenaBot::OutlastBoss1() {
     return false;
 }
 
-bool Era03ArenaBot::BreakEnemy2(bool topUp) {
+bool Era03ArenaBot::WearDownGuard(int family, bool topUp) {
     // The keys of the families S, D, F, G and the distances each blow reaches.
     const int keys[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLetter('G')};
     const std::int32_t nearest[] = {40, 80, 0, 40};
     const std::int32_t farthest[] = {85, 130, 20, 85};
-    for (int family : {2, 3, 0}) {
-        int frames = 0;
-        while (Era03ArenaEnemy2FamilyBands(family).latch == 0 && frames < 20000) {
-            const std::int32_t dx = Era03ArenaEnemy2.x - PlayerState.x;
-            const int toward = dx > 0 ? VK_RIGHT : VK_LEFT;
-            const int away = dx > 0 ? VK_LEFT : VK_RIGHT;
-            const std::int32_t d = std::abs(dx);
-            if (d > farthest[family] || d < nearest[family]) {
-                const int step = d > farthest[family] ? toward : away;
-                if (!Walking(step)) Walk(step);
-                if (!Frame()) break;
-                ++frames;
-                continue;
-            }
-            Stop();
-            if (topUp) PlayerState.hp = PlayerState.maxHp;
-            if ((dx > 0) != (PlayerState.facing > 0)) Strike(toward);
-            Strike(keys[family]);
+    int frames = 0;
+    while (Era03ArenaEnemy2FamilyBands(family).latch == 0 && frames < 20000) {
+        const std::int32_t dx = Era03ArenaEnemy2.x - PlayerState.x;
+        const int toward = dx > 0 ? VK_RIGHT : VK_LEFT;
+        const int away = dx > 0 ? VK_LEFT : VK_RIGHT;
+        const std::int32_t d = std::abs(dx);
+        if (d > farthest[family] || d < nearest[family]) {
+            const int step = d > farthest[family] ? toward : away;
+            if (!Walking(step)) Walk(step);
             if (!Frame()) break;
-            frames += 50;
+            ++frames;
+            continue;
         }
         Stop();
-        const Era03ArenaEnemy2Bands b = Era03ArenaEnemy2FamilyBands(family);
-        if (b.latch != 1) {
-            ADD_FAILURE() << "enemy 2's guard held: family " << family << " hit " << b.hit << " counter " << b.counter
-                          << " x " << Era03ArenaEnemy2.x << " heroine " << PlayerState.x;
-            return false;
-        }
+        if (topUp) PlayerState.hp = PlayerState.maxHp;
+        if ((dx > 0) != (PlayerState.facing > 0)) Strike(toward);
+        Strike(keys[family]);
+        if (!Frame()) break;
+        frames += 50;
     }
+    Stop();
+    const Era03ArenaEnemy2Bands b = Era03ArenaEnemy2FamilyBands(family);
+    if (b.latch == 1) return true;
+    ADD_FAILURE() << "enemy 2's guard held: family " << family << " hit " << b.hit << " counter " << b.counter
+                  << " x " << Era03ArenaEnemy2.x << " heroine " << PlayerState.x;
+    return false;
+}
+
+bool Era03ArenaBot::BreakEnemy2(bool topUp) {
+    for (int family : {2, 3, 0})
+        if (!WearDownGuard(family, topUp)) return false;
     // She stands still away from enemy 2 and from the post: it yields. Her
     // spot: the nearest clear of both (more than 100 px from enemy 2, 200
     // from the post, with a margin), short of the arena's far end.

@@ -27,6 +27,10 @@ public:
     // every S it guards, and they take 50 HP each (a heroine of a few hundred
     // HP falls to them before its counter band is worn down).
     bool BreakEnemy2(bool topUp);
+    // One family's blows on enemy 2 until its guard latches (F and G land
+    // until their hit band falls to 49, S and D until their counter band
+    // does).
+    bool WearDownGuard(int family, bool topUp);
     // Enemy 3: she keeps left of it in the middle of the arena, strikes it
     // with D from afar and jumps its volleys toward it, until it gives up.
     // With `topUp` her HP is filled whenever it falls below 1000 (dodging
