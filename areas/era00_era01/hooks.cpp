@@ -1,8 +1,10 @@
 // What the home area and the field hand the layers below: their answers to
 // the shared services and the menus (core/area_hooks.h), and their message
 // tables for the text pass.
+#include "areas/era00_era01/calls.h"
 #include "areas/era00_era01/records.h"
 #include "areas/message_tables.h"
+#include "core/area_flags.h"
 #include "core/area_hooks.h"
 #include "core/floors.h"
 #include "core/player.h"
@@ -12,6 +14,12 @@ namespace {
 bool AttacksHeld() { return Era01TerrainState.pitFallStartY != 0; }
 
 bool MovingJumpsBarred() { return Era01TerrainState.lowerRoute == 1 && PlayerState.x >= Era01Anchor20 + 400; }
+
+// The field's walls stand only while its terrain is stepped; the tower's
+// while the encounter's fight is.
+bool FloorWalledOff(std::int32_t x, std::int32_t y) {
+    return Era01AreaFlag == 1 && (Era01FloorWalledOff(x, y) || TowerWallsKeepHerOff(x, y));
+}
 
 AreaPoint FlyingEnemyShot(std::int32_t n) {
     const FlyingEnemyRecord& e = FlyingEnemyRecords[n - 1];
@@ -30,6 +38,7 @@ void HideStagePieces() {
 [[maybe_unused]] const bool kHooksHandedIn = [] {
     AreaHooks.attacksHeld = AttacksHeld;
     AreaHooks.movingJumpsBarred = MovingJumpsBarred;
+    AreaHooks.floorWalledOff = FloorWalledOff;
     AreaHooks.flyingEnemyShot = FlyingEnemyShot;
     AreaHooks.returnItemUsed = ReturnItemUsed;
     AreaHooks.hideStagePieces = HideStagePieces;

@@ -220,6 +220,63 @@ TEST_F(FarField, TheTowersFloorsAreClimbedNotWalkedUp) {
     }
 }
 
+// A landing is no climb. Into the tower's foot with some of its floors still
+// in, a jump or a dash carried her where her feet were under a floor the
+// walls keep her off, and the landing lifted her onto it: onto the top (287)
+// with the first and third floors out, onto the body (238) from the third
+// floor's 25 px step, where she hovered while the dash key was held. And a
+// walking jump off the second floor alone passes 287 over the tower's foot,
+// which counted as its top in the air. None lets her stand on the top nor
+// pass the tower while an actor is still out.
+TEST_F(FarField, ALandingOrADashDoesNotClimbTheTower) {
+    struct Case {
+        const char* what;
+        std::int32_t level1, level2, level3, from;
+        int gait;          // the key held from the start
+        int up1, up2;      // frames at which Up is pressed (0: none)
+        int letGoAt;       // frame the gait key is let go (the run ends at 450)
+    };
+    const int X = VkLetter('X'), Z = VkLetter('Z');
+    const Case cases[] = {
+        {"dash jump", 1, 0, 1, T - 250, X, 12, 0, 200}, {"dash jump", 1, 0, 1, T - 130, X, 12, 0, 200},
+        {"dash jump", 1, 0, 1, T - 60, X, 12, 0, 200},  {"run jump", 1, 0, 1, T - 250, Z, 16, 0, 200},
+        {"run jump", 1, 0, 1, T - 60, Z, 16, 0, 200},   {"dash off the step", 0, 0, 1, T - 150, X, 0, 0, 300},
+        {"dash off the step", 1, 0, 0, T - 150, X, 0, 0, 300},
+        {"walking jumps onto the second floor and off it", 0, 1, 0, T - 40, VK_RIGHT, 2, 90, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " from T" << c.from - T << ", floors " << c.level1 << c.level2
+                                        << c.level3);
+        if (&c != cases) AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
+            SlotWordsOf("tower")();
+            PlayerState.x = c.from;
+            ScrollX = c.from - 500;
+            FloorGateState.level1 = c.level1;
+            FloorGateState.level2 = c.level2;
+            FloorGateState.level3 = c.level3;
+        }));
+        Hold(c.gait);
+        int frame = 0;
+        std::int32_t stoodHighest = 640, eastmost = PlayerState.x;
+        bool topReached = false;
+        Play([&] {
+            ++frame;
+            if (frame == c.up1 || frame == c.up2) Press(VK_UP);
+            if (frame == c.up1 + 1 || frame == c.up2 + 1) Release(VK_UP);
+            if (frame == c.letGoAt) LetGo(c.gait);
+            if (PlayerMoveState.jumpKind == 0) stoodHighest = std::min(stoodHighest, PlayerState.y);
+            eastmost = std::max(eastmost, PlayerState.x);
+            topReached = topReached || EncounterDoneFlag != 0;
+            return false;
+        }, 450);
+        EXPECT_GT(stoodHighest, 287) << "she stood on the top or the body";
+        EXPECT_FALSE(topReached);
+        EXPECT_LT(eastmost, T + 50);
+        EXPECT_EQ(PlayerState.y, FloorHeightAt(PlayerState.x, PlayerState.y)) << "down on a floor at the end";
+    }
+}
+
 // Back from the tower's far side at its foot while the fight is on, the
 // tower's body is a wall to her at every gait: the right wall's clamp once
 // stood her inside the body, to be lifted 402 px onto its top, and so did a
