@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "areas/era00_era01/era01/encounter.h"
 #include "areas/era00_era01/era01/monsters.h"
 #include "areas/era00_era01/records.h"
 #include "core/area_flags.h"
@@ -274,6 +275,40 @@ TEST_F(FarField, ALandingOrADashDoesNotClimbTheTower) {
         EXPECT_FALSE(topReached);
         EXPECT_LT(eastmost, T + 50);
         EXPECT_EQ(PlayerState.y, FloorHeightAt(PlayerState.x, PlayerState.y)) << "down on a floor at the end";
+    }
+}
+
+// A push is no climb either. Walking into the tower's foot with the second
+// actor out, a piece from the west pushed her 15 px into the foot, past the
+// walls' look for this step, and the next step stood her on the top (met
+// with keys alone: 3 of 12 seeds from T - 2000, Right held). Where the foot's
+// floor is walled off the push is refused; a step's height it is not.
+TEST_F(FarField, APushIntoTheTowersFootIsNoClimb) {
+    struct Case {
+        std::int32_t level1, level2, level3;
+        std::int32_t x, y;   // where she stands two steps after the push
+    };
+    const Case cases[] = {
+        {1, 0, 1, T - 8, 640}, {0, 1, 0, T - 8, 640}, {1, 1, 0, T - 8, 640},   // walled off: refused
+        {0, 0, 0, T + 7, 640}, {1, 0, 0, T + 7, 615},                          // no wall: pushed in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floors " << c.level1 << c.level2 << c.level3);
+        if (&c != cases) AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
+            SlotWordsOf("tower")();
+            PlayerState.x = T - 8;
+            ScrollX = T - 500;
+            FloorGateState.level1 = c.level1;
+            FloorGateState.level2 = c.level2;
+            FloorGateState.level3 = c.level3;
+        }));
+        PlayerState.x = T - 8;
+        HurtPlayerFromEncounter(10, 15, 1, 600);
+        PlayFrames(2);
+        EXPECT_EQ(PlayerState.x, c.x);
+        EXPECT_EQ(PlayerState.y, c.y);
+        EXPECT_EQ(EncounterDoneFlag, 0);
     }
 }
 
