@@ -93,9 +93,9 @@ void UpdateEncounterIntro();
 void UpdateEncounterFight();
 // True in the steps that step the fight (and so its tower walls).
 bool EncounterFightStepped();
-// While the fight's tower walls stand (her top not reached), feet at (x, y)
-// under the tower's body are kept off it.
-bool TowerWallsKeepHerOff(std::int32_t x, std::int32_t y);
+// While the fight's tower walls stand (her top not reached), she is kept off
+// the tower's body at x, from below and from above alike.
+bool TowerWallsKeepHerOff(std::int32_t x);
 void UpdatePitHazard();
 // True from a trip until she is up again: the world steps the trip to its
 // end even when her slide has carried her out of the obstacle's window,

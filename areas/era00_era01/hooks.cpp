@@ -18,7 +18,7 @@ bool MovingJumpsBarred() { return Era01TerrainState.lowerRoute == 1 && PlayerSta
 // The field's walls stand only while its terrain is stepped; the tower's
 // while the encounter's fight is.
 bool FloorWalledOff(std::int32_t x, std::int32_t y) {
-    return Era01AreaFlag == 1 && (Era01FloorWalledOff(x, y) || TowerWallsKeepHerOff(x, y));
+    return Era01AreaFlag == 1 && (Era01FloorWalledOff(x, y) || TowerWallsKeepHerOff(x));
 }
 
 AreaPoint FlyingEnemyShot(std::int32_t n) {

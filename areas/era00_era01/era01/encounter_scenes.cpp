@@ -630,9 +630,8 @@ void KeepToTheTowerWalls() {
 
 }  // namespace
 
-bool TowerWallsKeepHerOff(std::int32_t x, std::int32_t y) {
-    return EncounterFightStepped() && EncounterDoneFlag == 0 && kTowerT + 50 <= x && x < kTowerT + 150 &&
-           y > TopFloorHeightAt(x);
+bool TowerWallsKeepHerOff(std::int32_t x) {
+    return EncounterFightStepped() && EncounterDoneFlag == 0 && kTowerT + 50 <= x && x < kTowerT + 150;
 }
 
 namespace {

@@ -227,23 +227,26 @@ TEST_F(FarField, TheTowersFloorsAreClimbedNotWalkedUp) {
 // with the first and third floors out, onto the body (238) from the third
 // floor's 25 px step, where she hovered while the dash key was held. And a
 // walking jump off the second floor alone passes 287 over the tower's foot,
-// which counted as its top in the air. None lets her stand on the top nor
-// pass the tower while an actor is still out.
+// which counted as its top in the air; a dash jump off it rises over the
+// body's top and landed on its edge, where the wall held her while X was
+// held. None lets her stand on the top or the body, nor pass the tower,
+// while an actor is still out.
 TEST_F(FarField, ALandingOrADashDoesNotClimbTheTower) {
     struct Case {
         const char* what;
         std::int32_t level1, level2, level3, from;
         int gait;          // the key held from the start
-        int up1, up2;      // frames at which Up is pressed (0: none)
+        int up, every;     // Up pressed at frame `up` (0: never), then every `every` frames
         int letGoAt;       // frame the gait key is let go (the run ends at 450)
     };
     const int X = VkLetter('X'), Z = VkLetter('Z');
     const Case cases[] = {
-        {"dash jump", 1, 0, 1, T - 250, X, 12, 0, 200}, {"dash jump", 1, 0, 1, T - 130, X, 12, 0, 200},
-        {"dash jump", 1, 0, 1, T - 60, X, 12, 0, 200},  {"run jump", 1, 0, 1, T - 250, Z, 16, 0, 200},
-        {"run jump", 1, 0, 1, T - 60, Z, 16, 0, 200},   {"dash off the step", 0, 0, 1, T - 150, X, 0, 0, 300},
-        {"dash off the step", 1, 0, 0, T - 150, X, 0, 0, 300},
-        {"walking jumps onto the second floor and off it", 0, 1, 0, T - 40, VK_RIGHT, 2, 90, 300},
+        {"dash jump", 1, 0, 1, T - 250, X, 12, 1000, 200}, {"dash jump", 1, 0, 1, T - 130, X, 12, 1000, 200},
+        {"dash jump", 1, 0, 1, T - 60, X, 12, 1000, 200},  {"run jump", 1, 0, 1, T - 250, Z, 16, 1000, 200},
+        {"run jump", 1, 0, 1, T - 60, Z, 16, 1000, 200},   {"dash off the step", 0, 0, 1, T - 150, X, 0, 1000, 300},
+        {"dash off the step", 1, 0, 0, T - 150, X, 0, 1000, 300},
+        {"walking jumps onto the second floor and off it", 0, 1, 0, T - 40, VK_RIGHT, 2, 88, 300},
+        {"dash jumps onto the second floor and off it", 0, 1, 0, T - 300, X, 8, 40, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.what << " from T" << c.from - T << ", floors " << c.level1 << c.level2
@@ -263,8 +266,11 @@ TEST_F(FarField, ALandingOrADashDoesNotClimbTheTower) {
         bool topReached = false;
         Play([&] {
             ++frame;
-            if (frame == c.up1 || frame == c.up2) Press(VK_UP);
-            if (frame == c.up1 + 1 || frame == c.up2 + 1) Release(VK_UP);
+            const auto upAt = [&c](int f) {
+                return c.up != 0 && f >= c.up && f < c.letGoAt && (f - c.up) % c.every == 0;
+            };
+            if (upAt(frame)) Press(VK_UP);
+            if (upAt(frame - 1)) Release(VK_UP);
             if (frame == c.letGoAt) LetGo(c.gait);
             if (PlayerMoveState.jumpKind == 0) stoodHighest = std::min(stoodHighest, PlayerState.y);
             eastmost = std::max(eastmost, PlayerState.x);
