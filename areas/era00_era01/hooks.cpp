@@ -16,9 +16,13 @@ bool AttacksHeld() { return Era01TerrainState.pitFallStartY != 0; }
 bool MovingJumpsBarred() { return Era01TerrainState.lowerRoute == 1 && PlayerState.x >= Era01Anchor20 + 400; }
 
 // The field's walls stand only while its terrain is stepped; the tower's
-// while the encounter's fight is.
+// while the encounter's fight is. A floor up to a foot's lift above her feet
+// is landed on as the floors lift her onto it (the lift's lip is met so); a
+// higher one the field's walls keep her off is a climb.
 bool FloorWalledOff(std::int32_t x, std::int32_t y) {
-    return Era01AreaFlag == 1 && (Era01FloorWalledOff(x, y) || TowerWallsKeepHerOff(x));
+    if (Era01AreaFlag != 1) return false;
+    const bool climb = y - FloorHeightAt(x, y) > kFloorFootLift && Era01FloorWalledOff(x, y);
+    return climb || TowerWallsKeepHerOff(x);
 }
 
 AreaPoint FlyingEnemyShot(std::int32_t n) {
