@@ -19,6 +19,9 @@ struct AreaHooksRecord {
     bool (*attacksHeld)() = nullptr;
     // Only the standing jump is left to her under the lower route's roof.
     bool (*movingJumpsBarred)() = nullptr;
+    // The area's walls keep feet at (x, y) off the floor there: they lie so
+    // far under it that a wall would turn her back, not lift her onto it.
+    bool (*floorWalledOff)(std::int32_t x, std::int32_t y) = nullptr;
 
     // ---- save spots that wait for an area's scene (the arena area)
     // The spot where the arrival scene opens the menu takes a save once the
@@ -50,6 +53,9 @@ inline AreaHooksRecord AreaHooks;
 
 inline bool AskArea(bool (*question)()) { return question != nullptr && question(); }
 inline std::int32_t AskArea(std::int32_t (*question)()) { return question != nullptr ? question() : 0; }
+inline bool AskArea(bool (*question)(std::int32_t, std::int32_t), std::int32_t x, std::int32_t y) {
+    return question != nullptr && question(x, y);
+}
 inline void TellArea(void (*event)()) {
     if (event != nullptr) event();
 }

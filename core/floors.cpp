@@ -38,6 +38,6 @@ std::int32_t FloorHeightAt(std::int32_t x, std::int32_t y) {
     if (under == 0) return top;
     if (y <= top) return top;
     // Feet up to 30 px below the top surface are still lifted onto it.
-    if (top < y - 30) return under;
+    if (top < y - kFloorFootLift) return under;
     return top;
 }

@@ -107,6 +107,9 @@ constexpr bool FloorWindowHolds(std::int32_t x, std::int32_t a, std::int32_t b) 
 std::int32_t TopFloorHeightAt(std::int32_t x);
 // y of a lower floor under an overhang at world x; 0 when there is none.
 std::int32_t UnderFloorHeightAt(std::int32_t x);
+// How far below a top surface with a lower floor under it feet are still
+// lifted onto it.
+inline constexpr std::int32_t kFloorFootLift = 30;
 // The floor a body with its feet at (x, y) stands or lands on: the top
 // surface, or the lower floor when the feet are more than 30 px below it.
 std::int32_t FloorHeightAt(std::int32_t x, std::int32_t y);

@@ -3,6 +3,7 @@
 // a take-off speed v per kind. The heroine lands only in pose 16.
 #include "core/player.h"
 
+#include "core/area_hooks.h"
 #include "core/floors.h"
 #include "core/game_clock.h"
 #include "core/menu_words.h"
@@ -74,7 +75,17 @@ void RunJump(const JumpKindRow& k) {
         const std::int32_t d = static_cast<std::int32_t>(m.xSpeed * GameClock.stepLength);
         MovePlayerWithFollow(d, PlayerState.facing);
     }
-    if (PlayerState.pose == 16 && FloorHeightAt(PlayerState.x, PlayerState.y) <= PlayerState.y) Land(k);
+    if (PlayerState.pose == 16 && FloorHeightAt(PlayerState.x, PlayerState.y) <= PlayerState.y) {
+        // A landing is no climb: a floor the walls keep her feet off turns
+        // this step's moves back, as a wall does, and she comes down where
+        // the step began. Where that place is walled off too, nothing the
+        // walls allow is nearer, and she lands as before.
+        const std::int32_t from = PlayerState.xBeforeStep;
+        if (AskArea(AreaHooks.floorWalledOff, PlayerState.x, PlayerState.y) &&
+            !AskArea(AreaHooks.floorWalledOff, from, PlayerState.y))
+            PlayerState.x = from;
+        if (FloorHeightAt(PlayerState.x, PlayerState.y) <= PlayerState.y) Land(k);
+    }
 }
 
 }  // namespace

@@ -67,6 +67,9 @@ void UpdateWalkingEnemy3();
 void UpdatePatrolCreature(std::int32_t arg);
 void UpdateHangingPrizes();
 void UpdateEra01Terrain();
+// The field's walls keep feet at (x, y) off the floor there (more than a
+// step under it): they turn her back rather than lift her.
+bool Era01FloorWalledOff(std::int32_t x, std::int32_t y);
 void UpdateEra01Npc(std::int32_t arg);
 void UpdateEra01ColourPulseA(std::int32_t arg);
 void UpdateEra01SceneryLoopA(std::int32_t arg);
@@ -88,6 +91,11 @@ bool MonsterGroup2HasHer();
 void UpdateFieldSpawner();
 void UpdateEncounterIntro();
 void UpdateEncounterFight();
+// True in the steps that step the fight (and so its tower walls).
+bool EncounterFightStepped();
+// While the fight's tower walls stand (her top not reached), she is kept off
+// the tower's body at x, from below and from above alike.
+bool TowerWallsKeepHerOff(std::int32_t x);
 void UpdatePitHazard();
 // True from a trip until she is up again: the world steps the trip to its
 // end even when her slide has carried her out of the obstacle's window,

@@ -61,7 +61,7 @@ void ExpectEveryHookFilled(const Record& record, const std::array<const char*, N
 
 TEST_F(ShellCoreStartUp, EveryHookTheLayersBelowAskIsFilledAtStartUp) {
     StartGame();
-    ExpectEveryHookFilled(AreaHooks, std::array{"attacksHeld", "movingJumpsBarred", "arrivalSpotOpen",
+    ExpectEveryHookFilled(AreaHooks, std::array{"attacksHeld", "movingJumpsBarred", "floorWalledOff", "arrivalSpotOpen",
                                                 "arenaSpotOpen", "areaMusicMuted", "arrivedAtArena", "endingStage",
                                                 "bossHoldsHerWeapon", "flyingEnemyShot", "returnItemUsed",
                                                 "hideStagePieces"});

@@ -79,6 +79,11 @@ void LimitLedgeSection() {
 
 }  // namespace
 
+bool EncounterFightStepped() {
+    return Era02EventsUnlocked == 0 && EncounterPhase >= 5 &&
+           StrictlyBetween(Era01Anchor54 - 1000, ScrollX, Era01Anchor55 + 500);
+}
+
 void RunEra01Block() {
     GroundFallEnabled = 1;
     const std::int32_t s = ScrollX;
@@ -124,8 +129,7 @@ void RunEra01Block() {
     const bool nearEncounter = StrictlyBetween(Era01Anchor54 - 1000, ScrollX, Era01Anchor54 + 2500);
     if (Era02EventsUnlocked == 0) {
         if (EncounterPhase <= 4 && nearEncounter) UpdateEncounterIntro();
-        if (EncounterPhase >= 5 && StrictlyBetween(Era01Anchor54 - 1000, ScrollX, Era01Anchor55 + 500))
-            UpdateEncounterFight();
+        if (EncounterFightStepped()) UpdateEncounterFight();
         if (ScrollX >= Era01Anchor55) RunEra02ArrivalScene();
     } else {
         FloorGateState.raised = 20;

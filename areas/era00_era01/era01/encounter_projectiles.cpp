@@ -4,6 +4,7 @@
 // live in fixed slots of the actors' record and are re-armed, never made.
 #include <cstdint>
 
+#include "areas/era00_era01/calls.h"
 #include "areas/era00_era01/era01/encounter.h"
 #include "areas/era00_era01/era01/field.h"
 #include "core/bursts.h"
@@ -283,7 +284,11 @@ void PlayEncounterSound(std::int32_t id) { PlayFieldEffect(id); }
 void HurtPlayerFromEncounter(std::int32_t damage, std::int32_t push, std::int32_t side, std::int32_t impactY) {
     PlayerStateRecord& h = PlayerState;
     LowerHeroineHp(damage);
-    h.x += side * push;
+    // A push is no climb: one into the tower's foot, where the field's walls
+    // keep her feet off the floor above her, is refused as they refuse a
+    // step. Its walls have already seen this step, and the next would have
+    // stood her on that floor (a piece's push once put her on the top).
+    if (!Era01FloorWalledOff(h.x + side * push, h.y)) h.x += side * push;
     const std::int32_t line = h.y - 70;
     // Facing the source, a blow below the line bends her (84), above it
     // throws her head back (85); from behind the other way round.

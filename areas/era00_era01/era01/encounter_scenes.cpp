@@ -612,7 +612,12 @@ void KeepToTheTowerWalls() {
         PlayEncounterSound(19);
     }
     walls.rightPrevX = h.x;
-    if (h.y == 287 && ((kTowerT <= h.x && h.x < kTowerT + 50) || (kTowerT + 150 <= h.x && h.x < kTowerT + 200)))
+    // She reaches the top standing on a floor at 287, not passing 287 in
+    // the air: a walking jump off the second floor alone rises through 287
+    // over the tower's foot, and the top counted then let her over the
+    // tower with its third floor still in.
+    const bool standsAt287 = h.y == 287 && PlayerMoveState.jumpKind == 0 && FloorHeightAt(h.x, h.y) == 287;
+    if (standsAt287 && ((kTowerT <= h.x && h.x < kTowerT + 50) || (kTowerT + 150 <= h.x && h.x < kTowerT + 200)))
         EncounterDoneFlag = 1;
     // A walking jump over the tower's middle comes down as a standing fall.
     if (kTowerT + 80 < h.x && h.x < kTowerT + 120 && PlayerMoveState.jumpKind == 21) {
@@ -622,6 +627,14 @@ void KeepToTheTowerWalls() {
     if (h.y > 287) EncounterDoneFlag = 0;
     if (h.x < ScrollX + 150) ScrollX = h.x - 150;
 }
+
+}  // namespace
+
+bool TowerWallsKeepHerOff(std::int32_t x) {
+    return EncounterFightStepped() && EncounterDoneFlag == 0 && kTowerT + 50 <= x && x < kTowerT + 150;
+}
+
+namespace {
 
 struct FightStart {
     std::int32_t x, y, hp;

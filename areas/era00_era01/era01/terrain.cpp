@@ -98,12 +98,18 @@ std::int32_t WallFloorAt(std::int32_t x, std::int32_t y) {
     return FloorHeightAt(x, y);
 }
 
+}  // namespace
+
+bool Era01FloorWalledOff(std::int32_t x, std::int32_t y) { return y - 25 > WallFloorAt(x, y); }
+
+namespace {
+
 void StepWall() {
     std::int32_t ahead = 5;
     if (PlayerState.pose == 13) ahead = 30;
     if (PlayerState.pose == 21) ahead = 99;
     Lookahead() = ahead * PlayerState.facing;
-    if (PlayerState.y - 25 > WallFloorAt(PlayerState.x + Lookahead(), PlayerState.y))
+    if (Era01FloorWalledOff(PlayerState.x + Lookahead(), PlayerState.y))
         PlayerState.x = PlayerState.xBeforeStep - Lookahead();
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+#include "areas/era00_era01/era01/encounter.h"
 #include "areas/era00_era01/era01/monsters.h"
 #include "areas/era00_era01/records.h"
 #include "core/area_flags.h"
@@ -217,6 +218,103 @@ TEST_F(FarField, TheTowersFloorsAreClimbedNotWalkedUp) {
         LetGo(VK_RIGHT);
         EXPECT_EQ(highest, c.highest) << "x " << PlayerState.x;
         EXPECT_LT(PlayerState.x, T + 50);
+    }
+}
+
+// A landing is no climb. Into the tower's foot with some of its floors still
+// in, a jump or a dash carried her where her feet were under a floor the
+// walls keep her off, and the landing lifted her onto it: onto the top (287)
+// with the first and third floors out, onto the body (238) from the third
+// floor's 25 px step, where she hovered while the dash key was held. And a
+// walking jump off the second floor alone passes 287 over the tower's foot,
+// which counted as its top in the air; a dash jump off it rises over the
+// body's top and landed on its edge, where the wall held her while X was
+// held. None lets her stand on the top or the body, nor pass the tower,
+// while an actor is still out.
+TEST_F(FarField, ALandingOrADashDoesNotClimbTheTower) {
+    struct Case {
+        const char* what;
+        std::int32_t level1, level2, level3, from;
+        int gait;          // the key held from the start
+        int up, every;     // Up pressed at frame `up` (0: never), then every `every` frames
+        int letGoAt;       // frame the gait key is let go (the run ends at 450)
+    };
+    const int X = VkLetter('X'), Z = VkLetter('Z');
+    const Case cases[] = {
+        {"dash jump", 1, 0, 1, T - 250, X, 12, 1000, 200}, {"dash jump", 1, 0, 1, T - 130, X, 12, 1000, 200},
+        {"dash jump", 1, 0, 1, T - 60, X, 12, 1000, 200},  {"run jump", 1, 0, 1, T - 250, Z, 16, 1000, 200},
+        {"run jump", 1, 0, 1, T - 60, Z, 16, 1000, 200},   {"dash off the step", 0, 0, 1, T - 150, X, 0, 1000, 300},
+        {"dash off the step", 1, 0, 0, T - 150, X, 0, 1000, 300},
+        {"walking jumps onto the second floor and off it", 0, 1, 0, T - 40, VK_RIGHT, 2, 88, 300},
+        {"dash jumps onto the second floor and off it", 0, 1, 0, T - 300, X, 8, 40, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << " from T" << c.from - T << ", floors " << c.level1 << c.level2
+                                        << c.level3);
+        if (&c != cases) AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
+            SlotWordsOf("tower")();
+            PlayerState.x = c.from;
+            ScrollX = c.from - 500;
+            FloorGateState.level1 = c.level1;
+            FloorGateState.level2 = c.level2;
+            FloorGateState.level3 = c.level3;
+        }));
+        Hold(c.gait);
+        int frame = 0;
+        std::int32_t stoodHighest = 640, eastmost = PlayerState.x;
+        bool topReached = false;
+        Play([&] {
+            ++frame;
+            const auto upAt = [&c](int f) {
+                return c.up != 0 && f >= c.up && f < c.letGoAt && (f - c.up) % c.every == 0;
+            };
+            if (upAt(frame)) Press(VK_UP);
+            if (upAt(frame - 1)) Release(VK_UP);
+            if (frame == c.letGoAt) LetGo(c.gait);
+            if (PlayerMoveState.jumpKind == 0) stoodHighest = std::min(stoodHighest, PlayerState.y);
+            eastmost = std::max(eastmost, PlayerState.x);
+            topReached = topReached || EncounterDoneFlag != 0;
+            return false;
+        }, 450);
+        EXPECT_GT(stoodHighest, 287) << "she stood on the top or the body";
+        EXPECT_FALSE(topReached);
+        EXPECT_LT(eastmost, T + 50);
+        EXPECT_EQ(PlayerState.y, FloorHeightAt(PlayerState.x, PlayerState.y)) << "down on a floor at the end";
+    }
+}
+
+// A push is no climb either. Walking into the tower's foot with the second
+// actor out, a piece from the west pushed her 15 px into the foot, past the
+// walls' look for this step, and the next step stood her on the top (met
+// with keys alone: 3 of 12 seeds from T - 2000, Right held). Where the foot's
+// floor is walled off the push is refused; a step's height it is not.
+TEST_F(FarField, APushIntoTheTowersFootIsNoClimb) {
+    struct Case {
+        std::int32_t level1, level2, level3;
+        std::int32_t x, y;   // where she stands two steps after the push
+    };
+    const Case cases[] = {
+        {1, 0, 1, T - 8, 640}, {0, 1, 0, T - 8, 640}, {1, 1, 0, T - 8, 640},   // walled off: refused
+        {0, 0, 0, T + 7, 640}, {1, 0, 0, T + 7, 615},                          // no wall: pushed in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "floors " << c.level1 << c.level2 << c.level3);
+        if (&c != cases) AnotherGame();
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
+            SlotWordsOf("tower")();
+            PlayerState.x = T - 8;
+            ScrollX = T - 500;
+            FloorGateState.level1 = c.level1;
+            FloorGateState.level2 = c.level2;
+            FloorGateState.level3 = c.level3;
+        }));
+        PlayerState.x = T - 8;
+        HurtPlayerFromEncounter(10, 15, 1, 600);
+        PlayFrames(2);
+        EXPECT_EQ(PlayerState.x, c.x);
+        EXPECT_EQ(PlayerState.y, c.y);
+        EXPECT_EQ(EncounterDoneFlag, 0);
     }
 }
 

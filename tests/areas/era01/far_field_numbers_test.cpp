@@ -566,28 +566,35 @@ TEST(EncounterNumbers, TheFightsHpAndThePayOfLightHits) {
     EXPECT_EQ(a.y, 616);
 }
 
-// The heroine against the tower's walls, step by step: where she ends.
+// The heroine against the tower's walls, step by step: where she ends. Its
+// floors are out; its top is reached standing on a floor at 287, not by
+// passing 287 in the air (the far side's 287 is the raised floor's).
 TEST(EncounterNumbers, TheTowerWallsHoldHerUntilSheStandsOnTop) {
+    Era01AreaFlag = 1;
     EncounterPhase = 5;
     ScrollX = T - 600;
+    FloorGateState.level1 = FloorGateState.level2 = FloorGateState.level3 = 1;
     struct Case {
-        std::int32_t x, y, jumpKind;
+        std::int32_t x, y, jumpKind, raised;
         std::int32_t endX, topReached, endJumpKind;
     };
     const Case cases[] = {
-        {T + 40, 640, 0, T + 40, 0, 0}, {T + 60, 640, 0, T + 49, 0, 0},     // the left wall
-        {T + 50, 451, 0, T + 49, 0, 0},                                     // a stride onto its edge
-        {T + 40, 287, 0, T + 40, 1, 0}, {T + 60, 238, 0, T + 60, 1, 0},     // on top she passes
-        {T + 100, 250, 21, T + 100, 1, 11},                                 // a walking jump comes down
-        {T + 160, 400, 0, T + 160, 0, 0}, {T + 140, 640, 0, T + 150, 0, 0}, // the right wall, at its foot
-        {T + 138, 640, 0, T + 150, 0, 0},                                   // and again from there
-        {T + 160, 287, 0, T + 160, 1, 0}, {T + 140, 287, 0, T + 140, 1, 0},
+        {T + 40, 640, 0, 0, T + 40, 0, 0}, {T + 60, 640, 0, 0, T + 49, 0, 0},     // the left wall
+        {T + 50, 451, 0, 0, T + 49, 0, 0},                                        // a stride onto its edge
+        {T + 40, 287, 21, 0, T + 40, 0, 21},                                      // in the air at 287
+        {T + 40, 287, 0, 0, T + 40, 1, 0}, {T + 60, 238, 0, 0, T + 60, 1, 0},     // on top she passes
+        {T + 100, 250, 21, 0, T + 100, 1, 11},                                    // a walking jump comes down
+        {T + 160, 400, 0, 0, T + 160, 0, 0}, {T + 140, 640, 0, 0, T + 150, 0, 0}, // the right wall, at its foot
+        {T + 138, 640, 0, 0, T + 150, 0, 0},                                      // and again from there
+        {T + 160, 287, 0, 0, T + 160, 0, 0},                                      // 287 with no floor there
+        {T + 160, 287, 0, 20, T + 160, 1, 0}, {T + 140, 287, 0, 20, T + 140, 1, 0},
     };
     for (const Case& c : cases) {
         PlayerState.x = c.x;
         PlayerState.y = c.y;
         PlayerState.pose = 1;
         PlayerMoveState.jumpKind = c.jumpKind;
+        FloorGateState.raised = c.raised;
         UpdateEncounterFight();
         EXPECT_EQ(PlayerState.x, c.endX) << c.x - T << ", " << c.y;
         EXPECT_EQ(EncounterDoneFlag, c.topReached) << c.x - T << ", " << c.y;
