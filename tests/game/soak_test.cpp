@@ -560,7 +560,7 @@ protected:
                 for (int n = 0; !out && !player.Done(n) && !plat::headless::WindowClosed(); ++n) {
                     // Handed at her defeat, she is stood up again and her
                     // HP kept up for the try.
-                    if (stall.atHerDefeat && !KeepHerStanding()) {
+                    if (stall.atHerDefeat && !KeepHerStanding(stall.fight)) {
                         standing = false;
                         break;
                     }

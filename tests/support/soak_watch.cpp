@@ -208,6 +208,10 @@ struct FightRow {
     // out of her reach while she keeps to an end of the ring. Its count
     // waits meanwhile; the rest have her while they run.
     bool (*engaged)() = nullptr;
+    // What a copy stood up again at her defeat puts back of what the fight
+    // itself did as her HP ran out (the final fight stops its music and its
+    // flag with it).
+    void (*standUp)() = nullptr;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -467,7 +471,8 @@ const FightRow kFights[] = {
          p.Rises(FinalActorSlots.damage[0], std::max(b.phaseThreshold, b.defeatThreshold) + 1);
      },
      {540, 540},
-     [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }},
+     [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }, nullptr, nullptr,
+     [] { BossMusicFlag = 1; }},
 };
 
 const FightRow* FightNamed(const char* name) {
@@ -837,13 +842,15 @@ PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall), progress_(st
     }
 }
 
-bool KeepHerStanding() {
+bool KeepHerStanding(const char* fight) {
     if (GameOverState.handedOver != 0) return false;
     // The game over's hold of her ends with the next stage step, its owner
     // no longer stepped.
     if (GameFlow.gameOverRunning != 0) {
         GameFlow.gameOverRunning = 0;
         GameOverState = {};
+        const FightRow* f = FightNamed(fight);
+        if (f != nullptr && f->standUp != nullptr) f->standUp();
     }
     PlayerState.hp = PlayerState.maxHp;
     return true;

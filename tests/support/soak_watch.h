@@ -101,9 +101,9 @@ struct Stall {
 
 // In a copy handed at her defeat, before each frame of the try: the game
 // over the defeat began is taken back (false where it can no longer be: a
-// scene's own game over already handed the stage to the menu side) and her
-// HP kept at its full.
-bool KeepHerStanding();
+// scene's own game over already handed the stage to the menu side), with
+// what `fight` did as her HP ran out, and her HP kept at its full.
+bool KeepHerStanding(const char* fight);
 
 // A player who tries to get out of a stall, frame by frame: pinned, she
 // holds each arrow for a few seconds, with and without a jump, and is out
