@@ -257,6 +257,15 @@ struct {
 } Fight2Charged;
 constexpr std::int32_t kFirstWaveHp = 600;
 
+// Encounter A's trial ends once it has thrown its twenty pieces and none
+// is left: each thrown, and each broken or gone, moves it on (its fight's
+// pieces, after, add nothing: twenty of each are in by then).
+struct {
+    bool live[kEncounterAPieces + 1] = {};
+    std::int32_t thrown = 0, gone = 0;
+} EncounterAPieces;
+constexpr std::int32_t kTrialPieces = 20;
+
 // The second soldier fight's fighters: not soldier 4, not the guard of the
 // end its alert chose, nor a soldier of the row still at attention.
 bool Fight2Fighter(int i) {
@@ -439,10 +448,19 @@ const FightRow kFights[] = {
              if (s.frame[i] != 0 && s.hp[i] > 0 && Fight2Fighter(i)) places.emplace_back(s.x[i], s.y[i]);
      },
      nullptr, [] { return SoldierInSight(Fight2Fighter); }},
-    // Its trial moves on with each of her strikes it counts, up to the 50
-    // its reward asks for; its fight with the figure's HP, to below 0.
+    // Its trial moves on with each piece it throws and each that is gone,
+    // and with each of her strikes it counts up to the 50 its reward asks
+    // for; its fight with the figure's HP, to below 0.
     {"encounter A", [] { return EncounterAFigure.drawn == 1 && Era04Progress.encounterADone == 0; },
      [](FightProgress& p) {
+         for (int j = 1; j <= kEncounterAPieces; ++j) {
+             const bool live = EncounterAPieceTable.kind[j] != 0;
+             EncounterAPieces.thrown += live && !EncounterAPieces.live[j] ? 1 : 0;
+             EncounterAPieces.gone += !live && EncounterAPieces.live[j] ? 1 : 0;
+             EncounterAPieces.live[j] = live;
+         }
+         p.Rises(EncounterAPieces.thrown, kTrialPieces);
+         p.Rises(EncounterAPieces.gone, kTrialPieces);
          p.Falls(EncounterAFigure.hitPoints, -1);
          p.Rises(EncounterAHitCount, 50);
      },
@@ -625,7 +643,10 @@ std::string SoakWatch::NoteFight(int frame) {
         fight = &f;
         fightIndex_ = static_cast<int>(i);
         // What the words of a fight newly met remember of an earlier one.
-        if (fightBests_[i].Empty()) Fight2Charged = {};
+        if (fightBests_[i].Empty()) {
+            Fight2Charged = {};
+            EncounterAPieces = {};
+        }
         FightProgress progress;
         f.progress(progress);
         movedOn = fightBests_[i].TakeIn(progress) || movedOn;
@@ -833,6 +854,7 @@ PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall), progress_(st
     keyedPrint_ = KeyedWordsPrint();
     if (const FightRow* f = FightNamed(stall.fight)) {
         fightIndex_ = static_cast<int>(f - kFights);
+        if (stall.atHerDefeat) restlessFrames_ = FightLimitsOf(f->name).met;
         // Handed no best, she starts from the words as they stand.
         if (progress_.Empty()) {
             FightProgress now;
@@ -869,10 +891,30 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         return {kAnswerKeys[key]};
     }
     if (fightIndex_ < 0) return {};
-    // At it, a round of blows, a step away and back, and at it again.
     const std::int32_t target = NearestOpponent(kFights[fightIndex_]);
     const int toward = target >= PlayerState.x ? VK_RIGHT : VK_LEFT;
     const int away = toward == VK_RIGHT ? VK_LEFT : VK_RIGHT;
+    if (n < restlessFrames_) {
+        // A key at a time, held up to about a second and a half, drawn from
+        // the arrows (either way: a fight may need her off at a distance),
+        // the jump, the crouch, the run and dash, and her blows; a line
+        // that comes up gets her out.
+        if (n >= restlessUntil_) {
+            const int keys[] = {toward,        toward,        away,          away,          VK_UP,
+                                VK_DOWN,       VkLetter('Z'), VkLetter('X'), kStrikes[0],   kStrikes[0],
+                                kStrikes[1],   kStrikes[2],   kStrikes[3],   kStrikes[4]};
+            const auto draw = [this](std::uint32_t below) {
+                draws_ = draws_ * 1664525u + 1013904223u;
+                return static_cast<int>((draws_ >> 8) % below);
+            };
+            restlessKey_ = keys[draw(std::size(keys))];
+            restlessHeldUntil_ = n + 1 + draw(90);
+            restlessUntil_ = restlessHeldUntil_ + draw(13);
+        }
+        if (n < restlessHeldUntil_) return {restlessKey_};
+        return {};
+    }
+    // At it, a round of blows, a step away and back, and at it again.
     const auto next = [this](int step) {
         fightStep_ = step;
         fightStepFrames_ = 0;
@@ -918,7 +960,7 @@ bool PlayerWhoTries::Done(int n) const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return n >= static_cast<int>(std::size(kWaysOff)) * (kPinTryFrames + kPinRestFrames) + kClearFrames;
-        case Stall::kStandingFight: return n >= kFightTryFrames;
+        case Stall::kStandingFight: return n >= restlessFrames_ + kFightTryFrames;
         case Stall::kStandingStill: return n >= static_cast<int>(std::size(kAnswerKeys)) * kKeyTryFrames;
     }
     return true;
@@ -931,9 +973,11 @@ std::string PlayerWhoTries::Tried() const {
                    " s, with and without a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
                    " for " + std::to_string(kClearFrames / kSecond) + " s";
         case Stall::kStandingFight:
-            return std::string("a player who walked at the opponents of ") +
-                   (stall_.fight != nullptr ? stall_.fight : "the fight") + " and struck, stepping away and back, for " +
-                   std::to_string(kFightTryFrames / kSecond) + " s never moved it on";
+            return std::string(restlessFrames_ != 0 ? "a player who played on with random keys for " +
+                                                          std::to_string(restlessFrames_ / kSecond) + " s, then " : "a player who ") +
+                   "walked at the opponents of " + (stall_.fight != nullptr ? stall_.fight : "the fight") +
+                   " and struck, stepping away and back, for " + std::to_string(kFightTryFrames / kSecond) +
+                   " s never moved it on";
         case Stall::kStandingStill:
             return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +
                    " s after each, moved nothing";

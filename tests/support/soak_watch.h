@@ -136,6 +136,11 @@ public:
     static constexpr int kPinTryFrames = 4 * kSecond, kPinRestFrames = kSecond / 2;
     // A fight is tried for this long at most.
     static constexpr int kFightTryFrames = 60 * kSecond;
+    // Handed a fight at her defeat, she first plays on as a restless player
+    // does (random keys) for as long as the
+    // fight may stand when met, her HP kept up, then tries as above: a fight
+    // that kills her before its limit is given all of it.
+    int RestlessFrames() const { return restlessFrames_; }
     // Each of Enter and the answers, then a wait this long for something
     // to move.
     static constexpr int kKeyTryFrames = 2 * kSecond;
@@ -148,6 +153,10 @@ private:
     std::uint64_t keyedPrint_ = 0;
     // The fight's own plan: walking at it, striking, a step away and back.
     int fightStep_ = 0, fightStepFrames_ = 0;
+    int restlessFrames_ = 0;
+    // The restless keys: the key held and until when, the draws' state.
+    int restlessKey_ = 0, restlessUntil_ = 0, restlessHeldUntil_ = 0;
+    std::uint32_t draws_ = 0;
     std::string way_;
 };
 
