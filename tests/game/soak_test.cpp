@@ -516,7 +516,8 @@ std::uint64_t GameWordsPrint() {
 std::string StallWords(const Stall& stall) {
     switch (stall.kind) {
         case Stall::kPinned: return "pinned near x " + std::to_string(stall.spot);
-        case Stall::kStandingFight: return std::string(stall.fight) + ", not moving on";
+        case Stall::kStandingFight:
+            return std::string(stall.fight) + (stall.atHerDefeat ? ", not moving on, at her defeat" : ", not moving on");
         case Stall::kStandingStill: return "nothing moving";
     }
     return "";
@@ -555,7 +556,14 @@ protected:
                 PlayerWhoTries player(stall);
                 std::vector<int> holding;
                 bool out = false;
+                bool standing = true;
                 for (int n = 0; !out && !player.Done(n) && !plat::headless::WindowClosed(); ++n) {
+                    // Handed at her defeat, she is stood up again and her
+                    // HP kept up for the try.
+                    if (stall.atHerDefeat && !KeepHerStanding(stall.fight)) {
+                        standing = false;
+                        break;
+                    }
                     const std::vector<int> want = player.Keys(n);
                     for (int k : std::vector<int>(holding))
                         if (std::find(want.begin(), want.end(), k) == want.end()) LetGo(k);
@@ -565,7 +573,9 @@ protected:
                     PlayFrames(1);
                     out = player.Out();
                 }
-                said = out ? "o" + player.WayOut() : "s" + player.Tried();
+                said = !standing ? std::string("oher defeat was a scene's own game over, which no copy takes back")
+                       : out     ? "o" + player.WayOut()
+                                 : "s" + player.Tried() + (stall.atHerDefeat ? ", her HP kept up" : "");
                 std::error_code ec;
                 std::filesystem::remove_all(Dir(), ec);
             } else {
@@ -754,6 +764,11 @@ protected:
             }
             if (each) each(frame);
         }
+        // A fight standing longer than it went in clean soaks as the soak
+        // ends is judged now, its limit never reached.
+        now = frames;
+        const std::string seen = watch.AtTheEnd(frames);
+        ASSERT_TRUE(seen.empty()) << seen << ": " << StuckWords();
         // And how often the menu switched her gear, and how long each fight
         // it met went without moving on.
         if (sayTries)

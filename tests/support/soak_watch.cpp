@@ -145,21 +145,41 @@ using Places = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 }  // namespace
 
-void FightProgress::Falls(std::int32_t hp) { marks.push_back({hp, kFalls}); }
-void FightProgress::Rises(std::int32_t count) { marks.push_back({count, kRises}); }
+void FightProgress::Falls(std::int32_t value, std::int32_t end) { marks.push_back({std::max(value, end), kFalls}); }
+void FightProgress::Rises(std::int32_t count, std::int32_t end) { marks.push_back({std::min(count, end), kRises}); }
 void FightProgress::Moves(std::int32_t phase) { marks.push_back({phase, kMoves}); }
 
-bool FightProgress::MovedOnFrom(const FightProgress& before) const {
-    // Another set of fights under way: one ended or began.
-    if (marks.size() != before.marks.size()) return true;
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        const auto [now, way] = marks[i];
-        const std::int32_t then = before.marks[i].first;
-        if (before.marks[i].second != way) return true;
-        if ((way == kFalls && now < then) || (way == kRises && now > then) || (way == kMoves && now != then))
-            return true;
+bool FightBest::TakeIn(const FightProgress& now) {
+    const std::vector<FightProgress::Mark>& marks = now.marks;
+    bool same = marks.size() == best_.size();
+    for (std::size_t i = 0; same && i < marks.size(); ++i) same = marks[i].way == best_[i].way;
+    if (!same) {
+        // Another fight's words: it begins here.
+        best_ = marks;
+        seen_.assign(marks.size(), {});
+        for (std::size_t i = 0; i < marks.size(); ++i) seen_[i].push_back(marks[i].value);
+        return true;
     }
-    return false;
+    bool moved = false;
+    // Within the words of a phase that has just moved on.
+    bool afresh = false;
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const auto [value, way] = marks[i];
+        std::int32_t& best = best_[i].value;
+        if (way == FightProgress::kMoves) {
+            std::vector<std::int32_t>& seen = seen_[i];
+            afresh = std::find(seen.begin(), seen.end(), value) == seen.end();
+            if (afresh) seen.push_back(value);
+            moved = moved || afresh;
+            best = value;
+        } else if (afresh) {
+            best = value;
+        } else if ((way == FightProgress::kFalls && value < best) || (way == FightProgress::kRises && value > best)) {
+            best = value;
+            moved = true;
+        }
+    }
+    return moved;
 }
 
 namespace {
@@ -188,6 +208,10 @@ struct FightRow {
     // out of her reach while she keeps to an end of the ring. Its count
     // waits meanwhile; the rest have her while they run.
     bool (*engaged)() = nullptr;
+    // What a copy stood up again at her defeat puts back of what the fight
+    // itself did as her HP ran out (the final fight stops its music and its
+    // flag with it).
+    void (*standUp)() = nullptr;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -227,7 +251,20 @@ void SoldierPlaces(Places& places) {
 struct {
     bool in[kSoldierSlots + 1] = {};
     std::int32_t hp[kSoldierSlots + 1] = {};
+    // The second wave has come in: its fighters come with more HP than the
+    // first's ever have.
+    bool secondWave = false;
 } Fight2Charged;
+constexpr std::int32_t kFirstWaveHp = 600;
+
+// Encounter A's trial ends once it has thrown its twenty pieces and none
+// is left: each thrown, and each broken or gone, moves it on (its fight's
+// pieces, after, add nothing: twenty of each are in by then).
+struct {
+    bool live[kEncounterAPieces + 1] = {};
+    std::int32_t thrown = 0, gone = 0;
+} EncounterAPieces;
+constexpr std::int32_t kTrialPieces = 20;
 
 // The second soldier fight's fighters: not soldier 4, not the guard of the
 // end its alert chose, nor a soldier of the row still at attention.
@@ -243,16 +280,40 @@ bool RoundRuns() {
     return TournamentBoundsLock == 1 && TournamentState.state == round && RoundOpponent(round).frame != 0;
 }
 
-// Round 3 takes its opponent's HP below 0 and, at -300, gives it back and
-// moves on a phase; no round goes further. Round 2's end (its opponent,
-// beaten, drawn at depth 0.35) hops over her runs and leaps from a wall:
-// its answers; three hops that touch her bring its finale.
-void RoundProgress(FightProgress& p) {
-    p.Falls(std::max(TournamentState.opponentHp, -300));
-    p.Rises(Round3Scene.phase);
-    p.Rises(Round2sEnd());
-    p.Rises(Round2ContactCount);
+// A word the fight needs no further: it stands there for good.
+constexpr std::int32_t kNoFurther = std::numeric_limits<std::int32_t>::min();
+
+// Round 1's knockout is a blow at the head once its opponent's HP is below
+// -500: no HP taken below that brings it nearer.
+void Round1Progress(FightProgress& p) { p.Falls(TournamentState.opponentHp, -501); }
+
+// Round 2's fight ends once its opponent's HP is below 650 and its three
+// talks, each brought by a blow of its own kind, are done; its end (its
+// opponent, beaten, drawn at depth 0.35) hops over her runs and leaps from
+// a wall: its answers; three hops that touch her bring its finale.
+void Round2Progress(FightProgress& p) {
+    p.Falls(TournamentState.opponentHp, 649);
+    std::int32_t talked = 0;
+    for (std::int32_t talk : Round2TalkEvents) talked += talk == 9 ? 1 : 0;
+    p.Rises(talked, 3);
+    p.Rises(Round2sEnd(), 1);
+    p.Rises(Round2ContactCount, 3);
 }
+
+// Round 3 takes its opponent's HP below -300 for each of its six phases,
+// then gives it back and moves on a phase (its second talk does the same);
+// past the sixth its HP brings nothing nearer. Its talks come as blows land
+// either way.
+void Round3Progress(FightProgress& p) {
+    constexpr std::int32_t kLastPhase = 6;
+    p.Moves(Round3Scene.talkTrigger);
+    p.Moves(std::min(Round3Scene.phase, kLastPhase));
+    p.Falls(Round3Scene.phase >= kLastPhase ? kNoFurther : TournamentState.opponentHp, -301);
+}
+
+// Round 4 ends at 5 HP, where its opponent's HP stays until she stands in
+// the ring's middle with it.
+void Round4Progress(FightProgress& p) { p.Falls(TournamentState.opponentHp, 5); }
 
 void RoundPlaces(Places& places) {
     const TournamentOpponentRecord& o = RoundOpponent(TournamentState.state);
@@ -283,16 +344,17 @@ bool RoundEngaged() {
 // in its corner), soldier fight 1 113, soldier fight 2 271 and 322,
 // encounter A 241 and 343, encounter B 338 and 447, the final fight 357.
 const FightRow kFights[] = {
-    {"round 1", RoundRuns<1>, RoundProgress, {660, 1140}, RoundPlaces, nullptr, RoundEngaged},
-    {"round 2", RoundRuns<2>, RoundProgress, {1140, 1140}, RoundPlaces, nullptr, RoundEngaged},
-    {"round 3", RoundRuns<3>, RoundProgress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
-    {"round 4", RoundRuns<4>, RoundProgress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 1", RoundRuns<1>, Round1Progress, {660, 1140}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 2", RoundRuns<2>, Round2Progress, {1140, 1140}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 3", RoundRuns<3>, Round3Progress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 4", RoundRuns<4>, Round4Progress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
     {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
-     [](FightProgress& p) { p.Falls(std::max(Era03Duel.hp, 0)); },
+     [](FightProgress& p) { p.Falls(Era03Duel.hp, 0); },
      {1080, 1080},
      [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
     {"the Era03 fighter", [] { return Era03Fighter.encounterState == 2; },
-     [](FightProgress& p) { p.Falls(std::max(Era03Fighter.hp, 0)); },
+     // It falls below 0.
+     [](FightProgress& p) { p.Falls(Era03Fighter.hp, -1); },
      {540, 540},
      [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
     // Enemy 2 waits in its corner of the arena, not drawn, until she comes
@@ -307,12 +369,15 @@ const FightRow kFights[] = {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          return s == 3 || (s == 5 && Era03ArenaEnemy2.pose != 0) || s == 7;
      },
+     // Boss 1 and enemy 3 fall below 0; enemy 2 yields once three of its
+     // guards are broken, whatever its HP.
      [](FightProgress& p) {
+         const Era03ArenaEnemy2Record& e = Era03ArenaEnemy2;
          p.Moves(Era03ArenaEncounter.controllerState);
-         p.Falls(std::max(Era03ArenaBoss1.hp, 0));
-         p.Falls(std::max(Era03ArenaEnemy2.hp, 0));
-         p.Rises(Era03ArenaEnemy2.guardBreaks);
-         p.Falls(std::max(Era03ArenaEnemy3.hp, 0));
+         p.Falls(Era03ArenaBoss1.hp, -1);
+         p.Rises(e.guardBreaks, 3);
+         p.Falls(e.guardBreaks >= 3 ? kNoFurther : e.hp, kNoFurther);
+         p.Falls(Era03ArenaEnemy3.hp, -1);
      },
      {210, 690},
      [](Places& places) {
@@ -336,8 +401,8 @@ const FightRow kFights[] = {
     {"soldier fight 1",
      [] { return SoldiersStand() && Era04Progress.soldierFight1Done == 0 && ErrandState == 0; },
      [](FightProgress& p) {
-         for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(std::max(Era04SoldierSlots.hp[i], 0));
-         p.Rises(SoldiersBeaten());
+         for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(Era04SoldierSlots.hp[i], 0);
+         p.Rises(SoldiersBeaten(), kSoldierSlots);
      },
      {180, 180},
      SoldierPlaces, &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
@@ -360,18 +425,20 @@ const FightRow kFights[] = {
      },
      [](FightProgress& p) {
          const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
-         std::int32_t fresh = 0;
+         for (int i = 1; i <= kSoldierSlots; ++i)
+             Fight2Charged.secondWave = Fight2Charged.secondWave || s.hp[i] > kFirstWaveHp;
+         // The second wave is a phase: its fighters' HP and the beaten
+         // count afresh from where it brings them.
+         p.Moves(Fight2Charged.secondWave);
          for (int i = 1; i <= kSoldierSlots; ++i) {
-             fresh += s.hp[i];
              // Given its HP back (the second wave), it charges afresh.
              if (s.hp[i] > Fight2Charged.hp[i]) Fight2Charged.in[i] = false;
              if (s.frame[i] == 10 || s.frame[i] == 12 || s.frame[i] == 19) Fight2Charged.in[i] = true;
              Fight2Charged.hp[i] = s.hp[i];
-             p.Falls(Fight2Charged.in[i] ? std::max(s.hp[i], 0) : std::numeric_limits<std::int32_t>::max());
+             p.Falls(Fight2Charged.in[i] ? s.hp[i] : std::numeric_limits<std::int32_t>::max(), 0);
          }
-         p.Rises(s.frame[4] == 18);
-         p.Rises(SoldiersBeaten());
-         p.Rises(fresh);
+         p.Rises(s.frame[4] == 18, 1);
+         p.Rises(SoldiersBeaten(), kSoldierSlots);
          p.Moves(Era04CameraStage);
      },
      {420, 510},
@@ -381,27 +448,49 @@ const FightRow kFights[] = {
              if (s.frame[i] != 0 && s.hp[i] > 0 && Fight2Fighter(i)) places.emplace_back(s.x[i], s.y[i]);
      },
      nullptr, [] { return SoldierInSight(Fight2Fighter); }},
-    // Its trial moves on with each of her strikes it counts, its fight with
-    // the figure's HP.
+    // Its trial moves on with each piece it throws and each that is gone,
+    // and with each of her strikes it counts up to the 50 its reward asks
+    // for; its fight with the figure's HP, to below 0.
     {"encounter A", [] { return EncounterAFigure.drawn == 1 && Era04Progress.encounterADone == 0; },
      [](FightProgress& p) {
-         p.Falls(std::max(EncounterAFigure.hitPoints, 0));
-         p.Rises(EncounterAHitCount);
+         for (int j = 1; j <= kEncounterAPieces; ++j) {
+             const bool live = EncounterAPieceTable.kind[j] != 0;
+             EncounterAPieces.thrown += live && !EncounterAPieces.live[j] ? 1 : 0;
+             EncounterAPieces.gone += !live && EncounterAPieces.live[j] ? 1 : 0;
+             EncounterAPieces.live[j] = live;
+         }
+         p.Rises(EncounterAPieces.thrown, kTrialPieces);
+         p.Rises(EncounterAPieces.gone, kTrialPieces);
+         p.Falls(EncounterAFigure.hitPoints, -1);
+         p.Rises(EncounterAHitCount, 50);
      },
      {390, 540},
      [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); }, &kEncounterAHold,
      [] { return InThePicture(EncounterAFigure.x); }},
-    // Its shards are its answers.
+    // Its shards are its answers. Each stage below the last ends with over
+    // 2000 damage and a talk, which raises the stage and sets the damage
+    // back to nothing (both a phase); the last ends by a heavy blow at its
+    // head alone, once over 10 damage is in.
     {"encounter B", [] { return EncounterBFigure.bodyPose != 0 && Era04Progress.encounterBDone == 0; },
-     [](FightProgress& p) { p.Rises(EncounterBFigure.damageTotal); },
+     [](FightProgress& p) {
+         const EncounterBFigureRecord& f = EncounterBFigure;
+         p.Moves(f.stage * 2 + (f.damageTotal == 0 ? 1 : 0));
+         p.Rises(f.damageTotal, f.stage >= 3 ? 11 : 2001);
+     },
      {510, 690},
      [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); }, &kEncounterBHold,
      [] { return InThePicture(EncounterBFigure.x); }},
-    // The queen's reactions are her answers.
+    // The queen's reactions are her answers. Her damage turns the fight past
+    // its threshold, and past the one its last pattern sets lets her final
+    // leap come.
     {"the final fight", [] { return BossMusicFlag == 1; },
-     [](FightProgress& p) { p.Rises(FinalActorSlots.damage[0]); },
+     [](FightProgress& p) {
+         const BossFightStateRecord& b = BossFightState;
+         p.Rises(FinalActorSlots.damage[0], std::max(b.phaseThreshold, b.defeatThreshold) + 1);
+     },
      {540, 540},
-     [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }},
+     [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }, nullptr, nullptr,
+     [] { BossMusicFlag = 1; }},
 };
 
 const FightRow* FightNamed(const char* name) {
@@ -419,6 +508,8 @@ std::string Where() {
 }
 
 }  // namespace
+
+FightLimits CleanMaximumOf(const FightLimits& limits) { return {limits.engaged * 2 / 3, limits.met * 2 / 3}; }
 
 FightLimits FightLimitsOf(const char* fight) {
     const FightRow* f = FightNamed(fight);
@@ -450,6 +541,8 @@ void SoakWatch::NoteEnter() {
 std::string SoakWatch::Note(int frame) {
     std::string seen = NoteStep(frame);
     if (!seen.empty()) return seen;
+    seen = NoteDefeat(frame);
+    if (!seen.empty()) return seen;
     // The in-game menu and a game over stop the world: each count waits
     // for the stage. The title begins another game.
     if (!OnStage()) {
@@ -474,8 +567,9 @@ void SoakWatch::StartAgain() {
     pinX_ = PlayerState.x;
     pinnedSince_ = stageFrame_;
     pinWalks_ = {};
-    metFights_ = 0;
-    fightProgress_ = {};
+    metFights_ = lastMetFights_ = 0;
+    fightBests_.clear();
+    fightIndex_ = -1;
     standingFrames_ = metStandingFrames_ = 0;
     lineSince_ = stageFrame_;
     entersOnLine_ = 0;
@@ -533,27 +627,38 @@ std::string SoakWatch::NotePin(int frame) {
 }
 
 std::string SoakWatch::NoteFight(int frame) {
-    FightProgress progress;
+    if (fightBests_.size() != std::size(kFights)) fightBests_.resize(std::size(kFights));
     const FightRow* fight = nullptr;
-    bool engaged = false;
+    bool engaged = false, movedOn = false;
     for (std::size_t i = 0; i < std::size(kFights); ++i) {
         const FightRow& f = kFights[i];
         const std::uint32_t bit = 1u << i;
         if (!f.runs()) {
             metFights_ &= ~bit;
+            fightBests_[i] = {};
             continue;
         }
         if (f.meeting == nullptr || HoldsHeroine(*f.meeting)) metFights_ |= bit;
         if ((metFights_ & bit) == 0) continue;
         fight = &f;
+        fightIndex_ = static_cast<int>(i);
+        // What the words of a fight newly met remember of an earlier one.
+        if (fightBests_[i].Empty()) {
+            Fight2Charged = {};
+            EncounterAPieces = {};
+        }
+        FightProgress progress;
         f.progress(progress);
+        movedOn = fightBests_[i].TakeIn(progress) || movedOn;
         engaged = engaged || f.engaged == nullptr || f.engaged();
     }
+    // Another set of fights under way: one ended or began.
+    movedOn = movedOn || metFights_ != lastMetFights_;
+    lastMetFights_ = metFights_;
+    if (fight == nullptr) fightIndex_ = -1;
     // A fight that waits for her to come on is paused, not begun again;
     // but not for ever: opponents out of the picture or out of her reach
     // for minutes on end wait for nobody. A line shown waits for her Enter.
-    const bool movedOn = progress.MovedOnFrom(fightProgress_);
-    fightProgress_ = std::move(progress);
     if (fight == nullptr || LineShown() || movedOn) {
         standingFrames_ = 0;
         metStandingFrames_ = 0;
@@ -562,22 +667,71 @@ std::string SoakWatch::NoteFight(int frame) {
     ++metStandingFrames_;
     if (engaged) ++standingFrames_;
     NoteLongest(fight->name, standingFrames_, metStandingFrames_);
-    const FightLimits limits = FightLimitsOf(fight->name);
+    const FightLimits limits = Limits(fight->name);
+    if (standingFrames_ <= limits.engaged && metStandingFrames_ <= limits.met) return "";
+    return JudgeStanding(frame, "", false);
+}
+
+FightLimits SoakWatch::Limits(const char* fight) const {
+    if (limitsFor_.first != nullptr && std::string(limitsFor_.first) == fight) return limitsFor_.second;
+    return FightLimitsOf(fight);
+}
+
+std::string SoakWatch::JudgeStanding(int frame, const char* when, bool atHerDefeat) {
+    const FightRow& fight = kFights[fightIndex_];
     std::string tried;
-    if ((standingFrames_ > limits.engaged || metStandingFrames_ > limits.met) &&
-        !StuckToo({Stall::kStandingFight, 0, fight->name}, &tried)) {
+    if (!StuckToo({Stall::kStandingFight, 0, fight.name, fightBests_[fightIndex_], atHerDefeat}, &tried)) {
         standingFrames_ = metStandingFrames_ = 0;
         return "";
     }
-    if (standingFrames_ > limits.engaged)
-        return "frame " + std::to_string(frame) + ": " + fight->name + " has not moved on for " +
-               std::to_string(standingFrames_) + " frames on the stage with her engaged (" + Where() + ")" + tried;
-    if (metStandingFrames_ > limits.met)
-        return "frame " + std::to_string(frame) + ": " + fight->name + " met her and has not moved on for " +
-               std::to_string(metStandingFrames_) + " frames on the stage, its opponents out of the picture or out " +
-               "of her reach for " + std::to_string(metStandingFrames_ - standingFrames_) + " of them (" + Where() +
-               ")" + tried;
-    return "";
+    std::string words = "frame " + std::to_string(frame) + ": " + when + fight.name;
+    if (standingFrames_ > metStandingFrames_ - standingFrames_)
+        return words + " has not moved on for " + std::to_string(standingFrames_) +
+               " frames on the stage with her engaged (" + Where() + ")" + tried;
+    return words + " met her and has not moved on for " + std::to_string(metStandingFrames_) +
+           " frames on the stage, its opponents out of the picture or out of her reach for " +
+           std::to_string(metStandingFrames_ - standingFrames_) + " of them (" + Where() + ")" + tried;
+}
+
+namespace {
+
+// Standing longer than it ever went in clean soaks, it is no longer play
+// that has yet to find the way on: with its limit still ahead as the soak
+// ends, a player who tries is handed it, and it fails only where she cannot
+// move it on either.
+bool StandsPastItsCleanMaximum(int engaged, int met, const FightLimits& limits) {
+    const FightLimits clean = CleanMaximumOf(limits);
+    return engaged > clean.engaged || met > clean.met;
+}
+
+}  // namespace
+
+std::string SoakWatch::AtTheEnd(int frame) {
+    if (fightIndex_ < 0 || !OnStage() ||
+        !StandsPastItsCleanMaximum(standingFrames_, metStandingFrames_, Limits(kFights[fightIndex_].name)))
+        return "";
+    return JudgeStanding(frame, "as the soak ended, ", false);
+}
+
+std::string SoakWatch::NoteDefeat(int frame) {
+    // Her defeat is seen in the frame that begins the game over, the fight
+    // and its counts still as they stood.
+    const bool defeated = GameFlow.gameOverRunning != 0;
+    const bool justNow = defeated && !wasDefeated_;
+    wasDefeated_ = defeated;
+    if (!justNow || fightIndex_ < 0) return "";
+    // A fight she falls in before its limit is never seen standing for it,
+    // and one that cannot be won kills her every time: one that had not
+    // moved on for longer than her try lasts is handed to a player who
+    // tries, her HP kept up, and fails where she cannot move it on either.
+    std::string seen;
+    if (metStandingFrames_ > kDefeatStandFrames) seen = JudgeStanding(frame, "at her defeat, ", true);
+    // The next game meets its fights afresh.
+    metFights_ = lastMetFights_ = 0;
+    fightBests_.clear();
+    fightIndex_ = -1;
+    standingFrames_ = metStandingFrames_ = 0;
+    return seen;
 }
 
 void SoakWatch::NoteLongest(const char* fight, int engaged, int met) {
@@ -696,12 +850,32 @@ std::int32_t NearestOpponent(const FightRow& f) {
 
 }  // namespace
 
-PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall) {
+PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall), progress_(stall.best) {
     keyedPrint_ = KeyedWordsPrint();
     if (const FightRow* f = FightNamed(stall.fight)) {
         fightIndex_ = static_cast<int>(f - kFights);
-        f->progress(progress_);
+        if (stall.atHerDefeat) restlessFrames_ = FightLimitsOf(f->name).met;
+        // Handed no best, she starts from the words as they stand.
+        if (progress_.Empty()) {
+            FightProgress now;
+            f->progress(now);
+            progress_.TakeIn(now);
+        }
     }
+}
+
+bool KeepHerStanding(const char* fight) {
+    if (GameOverState.handedOver != 0) return false;
+    // The game over's hold of her ends with the next stage step, its owner
+    // no longer stepped.
+    if (GameFlow.gameOverRunning != 0) {
+        GameFlow.gameOverRunning = 0;
+        GameOverState = {};
+        const FightRow* f = FightNamed(fight);
+        if (f != nullptr && f->standUp != nullptr) f->standUp();
+    }
+    PlayerState.hp = PlayerState.maxHp;
+    return true;
 }
 
 std::vector<int> PlayerWhoTries::Keys(int n) {
@@ -717,10 +891,30 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         return {kAnswerKeys[key]};
     }
     if (fightIndex_ < 0) return {};
-    // At it, a round of blows, a step away and back, and at it again.
     const std::int32_t target = NearestOpponent(kFights[fightIndex_]);
     const int toward = target >= PlayerState.x ? VK_RIGHT : VK_LEFT;
     const int away = toward == VK_RIGHT ? VK_LEFT : VK_RIGHT;
+    if (n < restlessFrames_) {
+        // A key at a time, held up to about a second and a half, drawn from
+        // the arrows (either way: a fight may need her off at a distance),
+        // the jump, the crouch, the run and dash, and her blows; a line
+        // that comes up gets her out.
+        if (n >= restlessUntil_) {
+            const int keys[] = {toward,        toward,        away,          away,          VK_UP,
+                                VK_DOWN,       VkLetter('Z'), VkLetter('X'), kStrikes[0],   kStrikes[0],
+                                kStrikes[1],   kStrikes[2],   kStrikes[3],   kStrikes[4]};
+            const auto draw = [this](std::uint32_t below) {
+                draws_ = draws_ * 1664525u + 1013904223u;
+                return static_cast<int>((draws_ >> 8) % below);
+            };
+            restlessKey_ = keys[draw(std::size(keys))];
+            restlessHeldUntil_ = n + 1 + draw(90);
+            restlessUntil_ = restlessHeldUntil_ + draw(13);
+        }
+        if (n < restlessHeldUntil_) return {restlessKey_};
+        return {};
+    }
+    // At it, a round of blows, a step away and back, and at it again.
     const auto next = [this](int step) {
         fightStep_ = step;
         fightStepFrames_ = 0;
@@ -755,20 +949,18 @@ bool PlayerWhoTries::Out() {
     if (fightIndex_ < 0) return false;
     const FightRow& f = kFights[fightIndex_];
     if (!f.runs()) return out("the fight ended");
-    // Only its moving on gets her out: a blow of it on her, or its answer
-    // to hers, leaves it where it stood.
+    // Only its moving on past the best it had reached gets her out: a blow
+    // of it on her, or its answer to hers, leaves it where it stood.
     FightProgress now;
     f.progress(now);
-    const bool movedOn = now.MovedOnFrom(progress_);
-    progress_ = std::move(now);
-    return movedOn && out("it moved on");
+    return progress_.TakeIn(now) && out("it moved on");
 }
 
 bool PlayerWhoTries::Done(int n) const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return n >= static_cast<int>(std::size(kWaysOff)) * (kPinTryFrames + kPinRestFrames) + kClearFrames;
-        case Stall::kStandingFight: return n >= kFightTryFrames;
+        case Stall::kStandingFight: return n >= restlessFrames_ + kFightTryFrames;
         case Stall::kStandingStill: return n >= static_cast<int>(std::size(kAnswerKeys)) * kKeyTryFrames;
     }
     return true;
@@ -781,9 +973,11 @@ std::string PlayerWhoTries::Tried() const {
                    " s, with and without a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
                    " for " + std::to_string(kClearFrames / kSecond) + " s";
         case Stall::kStandingFight:
-            return std::string("a player who walked at the opponents of ") +
-                   (stall_.fight != nullptr ? stall_.fight : "the fight") + " and struck, stepping away and back, for " +
-                   std::to_string(kFightTryFrames / kSecond) + " s never moved it on";
+            return std::string(restlessFrames_ != 0 ? "a player who played on with random keys for " +
+                                                          std::to_string(restlessFrames_ / kSecond) + " s, then " : "a player who ") +
+                   "walked at the opponents of " + (stall_.fight != nullptr ? stall_.fight : "the fight") +
+                   " and struck, stepping away and back, for " + std::to_string(kFightTryFrames / kSecond) +
+                   " s never moved it on";
         case Stall::kStandingStill:
             return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +
                    " s after each, moved nothing";

@@ -19,21 +19,44 @@
 
 struct TournamentOpponentRecord;
 
-// The words by which the fights under way move on toward their ends, each
-// with the way it moves on: an opponent's HP falls, a count (the beaten,
-// the damage done) rises, a phase word changes. Her HP lost is none of
-// them, nor is an opponent's answer to her.
+// The words by which a fight under way moves on toward its end, each with
+// the way it moves on and how far its end needs it: an opponent's HP falls
+// (down to the value that ends it or its phase), a count rises (the beaten,
+// the damage done, up to what its end needs), a phase word takes a value it
+// has not had. Her HP lost is none of them, nor is an opponent's answer to
+// her.
 struct FightProgress {
     enum Way { kFalls, kRises, kMoves };
-    std::vector<std::pair<std::int32_t, Way>> marks;
-    // An opponent's HP: falling moves the fight on (each row takes it no
-    // further down than its fight does: 0 for most).
-    void Falls(std::int32_t hp);
-    void Rises(std::int32_t count);
+    struct Mark {
+        std::int32_t value;
+        Way way;
+    };
+    std::vector<Mark> marks;
+    // Taken no further than `end`: past it the fight needs nothing more of
+    // the word.
+    void Falls(std::int32_t value, std::int32_t end);
+    void Rises(std::int32_t count, std::int32_t end);
+    // The words after a phase word, up to the next, are its own: where it
+    // moves on they count afresh from where they stand (an HP given back with
+    // the phase, a wave come in fresh).
     void Moves(std::int32_t phase);
-    // Whether any word moved its way since `before` (or another set of
-    // fights is under way).
-    bool MovedOnFrom(const FightProgress& before) const;
+};
+
+// The best a fight's words have reached since she met it: the lowest of each
+// falling word, the highest of each rising one, every value each phase word
+// has had. Only a new best moves the fight on: an HP given back and falling
+// again, a count set back and rising again, a phase gone back, are no
+// progress.
+class FightBest {
+public:
+    // Takes a frame's words in: whether they moved the fight on (the first
+    // frame of a fight does).
+    bool TakeIn(const FightProgress& now);
+    bool Empty() const { return best_.empty(); }
+
+private:
+    std::vector<FightProgress::Mark> best_;
+    std::vector<std::vector<std::int32_t>> seen_;
 };
 
 // The opponent of tournament round `round` (1..4).
@@ -48,6 +71,9 @@ const TournamentOpponentRecord& RoundOpponent(std::int32_t round);
 struct FightLimits {
     int engaged = 0, met = 0;
 };
+// The longest each went in those soaks (two thirds of each limit): a fight
+// that has stood longer when the soak ends is judged as a stall is.
+FightLimits CleanMaximumOf(const FightLimits& limits);
 FightLimits FightLimitsOf(const char* fight);
 
 // The words the player's keys move: where she is and what she does, the
@@ -65,9 +91,19 @@ struct Stall {
     // Pinned: the x she is kept near.
     std::int32_t spot = 0;
     // A fight that does not move on: its name, as the watch's words give
-    // it.
+    // it, and the best its words had reached, which only a new best leaves.
     const char* fight = nullptr;
+    FightBest best{};
+    // Handed at her defeat: the copy stands her up again and keeps her HP
+    // up for the try (a test's copy, not the game).
+    bool atHerDefeat = false;
 };
+
+// In a copy handed at her defeat, before each frame of the try: the game
+// over the defeat began is taken back (false where it can no longer be: a
+// scene's own game over already handed the stage to the menu side), with
+// what `fight` did as her HP ran out, and her HP kept at its full.
+bool KeepHerStanding(const char* fight);
 
 // A player who tries to get out of a stall, frame by frame: pinned, she
 // holds each arrow for a few seconds, with and without a jump, and is out
@@ -100,6 +136,11 @@ public:
     static constexpr int kPinTryFrames = 4 * kSecond, kPinRestFrames = kSecond / 2;
     // A fight is tried for this long at most.
     static constexpr int kFightTryFrames = 60 * kSecond;
+    // Handed a fight at her defeat, she first plays on as a restless player
+    // does (random keys) for as long as the
+    // fight may stand when met, her HP kept up, then tries as above: a fight
+    // that kills her before its limit is given all of it.
+    int RestlessFrames() const { return restlessFrames_; }
     // Each of Enter and the answers, then a wait this long for something
     // to move.
     static constexpr int kKeyTryFrames = 2 * kSecond;
@@ -108,10 +149,14 @@ private:
     Stall stall_;
     int away_ = 0;
     int fightIndex_ = -1;
-    FightProgress progress_;
+    FightBest progress_;
     std::uint64_t keyedPrint_ = 0;
     // The fight's own plan: walking at it, striking, a step away and back.
     int fightStep_ = 0, fightStepFrames_ = 0;
+    int restlessFrames_ = 0;
+    // The restless keys: the key held and until when, the draws' state.
+    int restlessKey_ = 0, restlessUntil_ = 0, restlessHeldUntil_ = 0;
+    std::uint32_t draws_ = 0;
     std::string way_;
 };
 
@@ -144,6 +189,10 @@ public:
     // walks on the spot both ways.
     static constexpr int kLongestHoldFrames = 60 * kSecond;
 
+    // A fight she is defeated in that had not moved on for this long is
+    // handed to a player who tries, her HP kept up (as long as her try).
+    static constexpr int kDefeatStandFrames = 60 * kSecond;
+
     // Enter went down before the coming frame.
     void NoteEnter();
     // The arrows the keys hold through the coming frame.
@@ -153,6 +202,11 @@ public:
     }
     // After every frame; what went wrong, or "" while all is well.
     std::string Note(int frame);
+    // After the last frame: a fight that has stood longer than it went in
+    // clean soaks is judged as a stall is, though its limit is still ahead.
+    std::string AtTheEnd(int frame);
+    // A fight's limits other than its own (a check of how the counts run).
+    void LimitsFor(const char* fight, FightLimits limits) { limitsFor_ = {fight, limits}; }
 
     // Hands a stall to a player who tries: true when she got out, and
     // `tried` says how; else it says what she tried. Without one, every
@@ -176,6 +230,10 @@ private:
     std::string NoteStep(int frame);
     std::string NotePin(int frame);
     std::string NoteFight(int frame);
+    std::string NoteDefeat(int frame);
+    FightLimits Limits(const char* fight) const;
+    // The fight standing now handed to a player who tries: its words.
+    std::string JudgeStanding(int frame, const char* when, bool atHerDefeat);
     std::string NoteLine(int frame);
     std::string NoteHold(int frame);
     void NoteLongest(const char* fight, int engaged, int met);
@@ -194,8 +252,13 @@ private:
     int pinnedSince_ = 0;
     Walks pinWalks_;
     // The fights under way that have held her, a bit each.
-    std::uint32_t metFights_ = 0;
-    FightProgress fightProgress_;
+    std::uint32_t metFights_ = 0, lastMetFights_ = 0;
+    // The best of each fight's words, by its row.
+    std::vector<FightBest> fightBests_;
+    // The fight the counts are of, its row's index; -1 none.
+    int fightIndex_ = -1;
+    bool wasDefeated_ = false;
+    std::pair<const char*, FightLimits> limitsFor_{nullptr, {}};
     int standingFrames_ = 0;
     int metStandingFrames_ = 0;
     std::vector<LongestStand> longest_;

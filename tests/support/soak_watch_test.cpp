@@ -235,15 +235,17 @@ const WatchCase kCases[] = {
          DialogueChannels.fieldLine = 108;
      },
      [](int) {}, -1, -1},
+    // The view is no fault; its fight's blows landing now and then
+    // meanwhile, with its three guards broken, bring its end no nearer.
     {"out of the picture while enemy 2's yielding scene pans to boss 1 and walks her back",
      [] {
          Standing();
          PlayerState.x = ScrollX + 1500;
          Era03ArenaEncounter.controllerState = 5;
+         Era03ArenaEnemy2.pose = 1;
          Era03ArenaEnemy2.guardBreaks = 3;
      },
-     // Its fight's blows land now and then meanwhile.
-     [](int n) { Era03ArenaEnemy2.hp -= n % SoakWatch::kSecond == 0 ? 1 : 0; }, -1, -1},
+     [](int n) { Era03ArenaEnemy2.hp -= n % SoakWatch::kSecond == 0 ? 1 : 0; }, kArena.met + 1, kArena.met + 1},
     {"carried 700 px in a frame", Standing, [](int n) { PlayerState.x += n == 5 ? 700 : 0; }, 5, 5},
     {"pinned while struck", Standing, StruckWalkingBothWays, kPinned, kPinned + 2 * SoakWatch::kSecond},
     {"struck walking into a wall, never turning", Standing, StruckWalkingIntoAWall, -1, -1},
@@ -307,8 +309,10 @@ const WatchCase kCases[] = {
     // HP lost does.
     {"round 2's end, she running at it and it hopping over her now and then", [] { InRound2sEnd(1500, 1900); },
      [](int n) { Round2Opponent.y = n % (120 * SoakWatch::kSecond) < 30 ? 500 : 640; }, kRound2.engaged + 1, kRound2.engaged + 1},
-    {"round 2's end, a hop touching her now and then", [] { InRound2sEnd(1500, 1900); },
-     [](int n) { Round2ContactCount += n % (120 * SoakWatch::kSecond) == 0 ? 1 : 0; }, -1, -1},
+    // Three hops that touch her bring its finale: more bring nothing.
+    {"round 2's end, a hop touching her every 10 s, past the three its finale needs", [] { InRound2sEnd(1500, 1900); },
+     [](int n) { Round2ContactCount += n % (10 * SoakWatch::kSecond) == 0 ? 1 : 0; },
+     20 * SoakWatch::kSecond + kRound2.engaged + 1, 20 * SoakWatch::kSecond + kRound2.engaged + 1},
     {"the Era03 arena, the post's throws all she loses", [] { InTheEra03Arena(); }, ThrownByThePost, kArena.engaged + 1,
      kArena.engaged + 1},
     {"the Era03 arena, enemy 2 waiting in its corner for her, the post's throws all she loses", [] {
@@ -499,17 +503,25 @@ const WaitingFight kWaitingFights[] = {
 TEST(SoakWatch, CountsAWaitingFightFromItsMeetingWhileItsFiguresAreInSight) {
     constexpr int kHiddenFrom = 1000;
     enum { kKeptAway, kMet, kMetThenHidden, kMetThenLost };
+    // Limits alike cannot tell whether frames out of sight count: such a
+    // fight is given a met limit half as long again.
+    const auto limitsOf = [](const WaitingFight& c) {
+        FightLimits limits = FightLimitsOf(c.what);
+        if (limits.met == limits.engaged) limits.met = limits.engaged * 3 / 2;
+        return limits;
+    };
     int kLongestWait = 0;
-    for (const WaitingFight& c : kWaitingFights) kLongestWait = std::max(kLongestWait, FightLimitsOf(c.what).met);
+    for (const WaitingFight& c : kWaitingFights) kLongestWait = std::max(kLongestWait, limitsOf(c).met);
     for (const WaitingFight& c : kWaitingFights) {
         // Out of sight for a while, short of its limit met.
-        const FightLimits limits = FightLimitsOf(c.what);
+        const FightLimits limits = limitsOf(c);
         const int kHiddenFor = (limits.met - limits.engaged) / 2;
         for (const int how : {kKeptAway, kMet, kMetThenHidden, kMetThenLost}) {
             ResetToStartValues();
             Standing();
             c.stand();
             SoakWatch watch;
+            watch.LimitsFor(c.what, limits);
             int seenAt = -1;
             for (int n = 0; n <= kLongestWait + 100 && seenAt < 0; ++n) {
                 if (how != kKeptAway && n == 10 && c.meet != nullptr) c.meet();
@@ -536,28 +548,66 @@ TEST(SoakWatch, CountsAWaitingFightFromItsMeetingWhileItsFiguresAreInSight) {
 
 }  // namespace
 
+// Round `round` under way, its opponent's HP at `hp`.
+void InRound(std::int32_t round, std::int32_t hp) {
+    Standing();
+    TournamentBoundsLock = 1;
+    TournamentState.state = round;
+    TournamentState.opponentHp = hp;
+    TournamentOpponentRecord* const opponents[] = {&Round1Opponent, &Round2Opponent, &Round3Opponent, &Round4Opponent};
+    opponents[round - 1]->frame = 3;
+}
+
 // What moves each fight on toward its end, and what leaves it where it
 // stood: a change made once, a second before the limit of a fight that has
-// her engaged. Unmoved, the fight is a stall at its limit.
-TEST(SoakWatch, SeesAFightMoveOnOnlyByItsOwnProgress) {
+// her engaged, after what a row does in its first frame. Unmoved, the fight
+// is a stall at its limit (a frame later where the first frame moved it on).
+TEST(SoakWatch, SeesAFightMoveOnOnlyByNewProgressTowardItsEnd) {
     struct Row {
         const char* what;
         const char* fight;
         void (*set)();
         void (*change)();
         bool movesOn;
+        void (*first)() = nullptr;
     };
     const Row rows[] = {
         {"a round, its opponent's HP falling", "round 2", ARoundWithNothingLanding, [] { TournamentState.opponentHp -= 10; },
          true},
-        // Round 3 takes it down to -300 for each of its phases.
-        {"a round, its opponent's HP falling past 0", "round 2", [] {
-             ARoundWithNothingLanding();
-             TournamentState.opponentHp = 0;
-         },
-         [] { TournamentState.opponentHp -= 10; }, true},
         {"a round, her HP lost", "round 2", ARoundWithNothingLanding, [] { PlayerState.hp -= 10; }, false},
+        // Round 1's knockout needs its HP below -500.
+        {"round 1, its opponent's HP falling past -300", "round 1", [] { InRound(1, -400); },
+         [] { TournamentState.opponentHp -= 50; }, true},
+        {"round 1, its opponent's HP falling past the knockout's -500", "round 1", [] { InRound(1, -520); },
+         [] { TournamentState.opponentHp -= 50; }, false},
+        {"round 2, its opponent's HP falling past the 650 its end needs", "round 2", [] { InRound(2, 600); },
+         [] { TournamentState.opponentHp -= 50; }, false},
         {"round 2's end, a hop touching her", "round 2", [] { InRound2sEnd(1500, 1900); }, [] { ++Round2ContactCount; }, true},
+        {"round 2's end, a hop touching her past the three its finale needs", "round 2", [] {
+             InRound2sEnd(1500, 1900);
+             Round2ContactCount = 3;
+         },
+         [] { ++Round2ContactCount; }, false},
+        {"round 2's end, a hop touching her after its count was set back", "round 2", [] {
+             InRound2sEnd(1500, 1900);
+             Round2ContactCount = 2;
+         },
+         [] { Round2ContactCount = 1; }, false, [] { Round2ContactCount = 0; }},
+        {"round 3, its opponent's HP given back and falling again", "round 3", [] { InRound(3, -250); },
+         [] { TournamentState.opponentHp -= 50; }, false, [] { TournamentState.opponentHp = 0; }},
+        {"round 3, its opponent's HP given back with its phase and falling again", "round 3", [] {
+             InRound(3, -250);
+             Round3Scene.phase = 1;
+         },
+         [] { TournamentState.opponentHp -= 50; }, true, [] {
+             TournamentState.opponentHp = 0;
+             Round3Scene.phase = 2;
+         }},
+        {"round 3, its phase gone back", "round 3", [] {
+             InRound(3, 0);
+             Round3Scene.phase = 1;
+         },
+         [] { Round3Scene.phase = 1; }, false, [] { Round3Scene.phase = 2; }},
         {"soldier fight 2, a fighter's HP falling as it gathers", "soldier fight 2", InSoldierFight2,
          [] { Era04SoldierSlots.hp[1] -= 45; }, false},
         {"soldier fight 2, a fighter that leapt in losing HP", "soldier fight 2", [] {
@@ -577,7 +627,6 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByItsOwnProgress) {
              Era04SoldierSlots.reaction[1] = 1;
          },
          false},
-        {"soldier fight 2, her HP lost to a fighter's thrust", "soldier fight 2", InSoldierFight2, [] { PlayerState.hp -= 80; }, false},
         {"soldier fight 2, soldier 4 kneeling at its place", "soldier fight 2", InSoldierFight2, [] { Era04SoldierSlots.frame[4] = 18; },
          true},
         {"soldier fight 2, a fighter beaten", "soldier fight 2", InSoldierFight2, [] { Beaten(2); }, true},
@@ -585,27 +634,57 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByItsOwnProgress) {
              for (int i : {1, 2}) Era04SoldierSlots.hp[i] = 1500;
          },
          true},
-        {"the Era03 arena, enemy 2 guarding", "the Era03 arena", InTheEra03Arena, [] {
-             Era03ArenaEnemy2.pose = 2;
-             HitEffectState = 1;
+        // Its HP given back with the second wave, a fighter's HP counts
+        // afresh.
+        {"soldier fight 2, a fighter of the second wave losing HP the first had lost", "soldier fight 2", [] {
+             InSoldierFight2();
+             Era04SoldierSlots.frame[1] = 19;
+             Era04SoldierSlots.hp[1] = 100;
          },
-         false},
+         [] { Era04SoldierSlots.hp[1] -= 45; }, true, [] { Era04SoldierSlots.hp[1] = 1500; }},
         {"the Era03 arena, enemy 2's guard broken", "the Era03 arena", InTheEra03Arena, [] { ++Era03ArenaEnemy2.guardBreaks; }, true},
+        {"the Era03 arena, enemy 2's HP falling", "the Era03 arena", InTheEra03Arena, [] { Era03ArenaEnemy2.hp -= 100; },
+         true},
+        // Its three guards broken, it yields whatever its HP.
+        {"the Era03 arena, enemy 2's HP falling, its three guards broken", "the Era03 arena", [] {
+             InTheEra03Arena();
+             Era03ArenaEnemy2.guardBreaks = 3;
+         },
+         [] { Era03ArenaEnemy2.hp -= 100; }, false},
         {"the Era03 arena, enemy 3 come out", "the Era03 arena", InTheEra03Arena, [] {
              Era03ArenaEncounter.controllerState = 7;
              Era03ArenaEnemy3.x = PlayerState.x + 300;
          },
          true},
-        {"the final fight, the queen reacting", "the final fight", [] {
+        // Its last stage ends by a heavy blow at its head alone.
+        {"encounter B's last stage, its damage past the 10 its end needs", "encounter B", [] {
              Standing();
-             BossMusicFlag = 1;
+             EncounterBFigure.bodyPose = 2;
+             EncounterBFigure.x = PlayerState.x + 200;
+             EncounterBFigure.stage = 3;
+             EncounterBFigure.damageTotal = 40;
+             // Met: its hold of her, let go of in the next frame.
+             HoldStep step(kEncounterBHold);
+             TakeHoldAsSheMovesOn(kHoldKeys);
          },
-         [] { BossTakenHits += 1; }, false},
+         [] { EncounterBFigure.damageTotal += 200; }, false, [] { LetGoOfHeroine(kEncounterBHold); }},
         {"the final fight, the queen's damage", "the final fight", [] {
              Standing();
              BossMusicFlag = 1;
+             BossFightState.phaseThreshold = 2200;
          },
          [] { FinalActorSlots.damage[0] += 40; }, true},
+        {"the final fight, the queen's damage past its threshold, her reaction counted", "the final fight", [] {
+             Standing();
+             BossMusicFlag = 1;
+             BossFightState.phaseThreshold = 2200;
+             FinalActorSlots.damage[0] = 2210;
+         },
+         [] {
+             FinalActorSlots.damage[0] += 40;
+             BossTakenHits += 1;
+         },
+         false},
     };
     for (const Row& r : rows) {
         const int limit = FightLimitsOf(r.fight).engaged, changeAt = limit - SoakWatch::kSecond;
@@ -614,10 +693,16 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByItsOwnProgress) {
         SoakWatch watch;
         int seenAt = -1;
         for (int n = 0; n <= limit + 100 && seenAt < 0; ++n) {
+            if (n == 1 && r.first != nullptr) r.first();
             if (n == changeAt) r.change();
             if (!watch.Note(n).empty()) seenAt = n;
         }
-        EXPECT_EQ(seenAt, r.movesOn ? -1 : limit + 1) << r.what;
+        if (r.movesOn) {
+            EXPECT_EQ(seenAt, -1) << r.what;
+        } else {
+            EXPECT_GE(seenAt, limit + 1) << r.what;
+            EXPECT_LE(seenAt, limit + 2) << r.what;
+        }
     }
 }
 
@@ -694,6 +779,80 @@ TEST(SoakWatch, HandsEachStallToAPlayerWhoTriesAndFailsOnlyIfSheIsStuckToo) {
         // Got out, the watch counts from nothing again.
         EXPECT_GE(handedAt[1] - handedAt[0], c.from - 2 * SoakWatch::kSecond) << c.what;
         EXPECT_NE(seen.find("; she tried"), std::string::npos) << c.what << ": " << seen;
+    }
+}
+
+// A fight met is judged though its limit is never reached: standing longer
+// than it went in clean soaks as the soak ends, or standing a minute at her
+// defeat, it is handed to a player who tries (at her defeat, to be stood up
+// again), and fails where she is stuck too.
+TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
+    const int kClean = CleanMaximumOf(kRound2).engaged, kDefeat = SoakWatch::kDefeatStandFrames;
+    struct Row {
+        const char* what;
+        // The last frame: the soak's end, or her defeat in it (the frames
+        // before it, the first aside, stand).
+        int last;
+        bool defeat;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"the soak ending at the fight's clean maximum", kClean + 1, false, nullptr},
+        {"the soak ending past it", kClean + 2, false, "as the soak ended, round 2 has not moved on"},
+        {"her defeat at a minute's stand", kDefeat + 1, true, nullptr},
+        {"her defeat past it", kDefeat + 2, true, "at her defeat, round 2 has not moved on"},
+    };
+    for (const Row& r : rows) {
+        ResetToStartValues();
+        ARoundWithNothingLanding();
+        SoakWatch watch;
+        std::vector<Stall> handed;
+        watch.TryWith([&](const Stall& stall, std::string* tried) {
+            handed.push_back(stall);
+            *tried = "she tried";
+            return false;
+        });
+        std::string seen;
+        for (int n = 0; n < r.last && seen.empty(); ++n) seen = watch.Note(n);
+        ASSERT_EQ(seen, "") << r.what;
+        if (r.defeat) {
+            GameFlow.gameOverRunning = 1;
+            seen = watch.Note(r.last);
+        } else {
+            seen = watch.AtTheEnd(r.last);
+        }
+        if (r.says == nullptr) {
+            EXPECT_EQ(seen, "") << r.what;
+            EXPECT_TRUE(handed.empty()) << r.what;
+            continue;
+        }
+        EXPECT_NE(seen.find(r.says), std::string::npos) << r.what << ": " << seen;
+        ASSERT_EQ(handed.size(), 1u) << r.what;
+        EXPECT_EQ(handed[0].atHerDefeat, r.defeat) << r.what;
+    }
+}
+
+// Handed a fight whose opponent's HP was given back, she starts from the
+// lowest it had reached: her blows are out only below it.
+TEST(PlayerWhoTries, StartsFromTheBestTheWatchReached) {
+    for (const std::int32_t fallTo : {900, 700}) {
+        ResetToStartValues();
+        ARoundWithNothingLanding();
+        TournamentState.opponentHp = 800;
+        SoakWatch watch;
+        std::vector<Stall> handed;
+        watch.TryWith([&](const Stall& stall, std::string*) {
+            handed.push_back(stall);
+            return true;
+        });
+        for (int n = 0; handed.empty() && n <= kRound2.engaged + 10; ++n) {
+            if (n == 1) TournamentState.opponentHp = 1000;
+            watch.Note(n);
+        }
+        ASSERT_EQ(handed.size(), 1u);
+        PlayerWhoTries player(handed[0]);
+        TournamentState.opponentHp = fallTo;
+        EXPECT_EQ(player.Out(), fallTo < 800) << "its HP at " << fallTo;
     }
 }
 
