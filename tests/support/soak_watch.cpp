@@ -677,8 +677,25 @@ std::uint64_t KeyedWordsPrint() {
 
 namespace {
 
-// Each way off a spot: an arrow, with and without a jump.
-const std::vector<int> kWaysOff[] = {{VK_LEFT}, {VK_RIGHT}, {VK_LEFT, VK_UP}, {VK_RIGHT, VK_UP}};
+// Each way off a spot: an arrow, with and without a jump, then a running
+// and a dashing jump each way. The arrow turns her first, the run or dash
+// key takes over from it, and the jump comes as she goes, held for a jump
+// again at each landing.
+struct WayOff {
+    int arrow;
+    int run = 0;
+    bool jump = false;
+};
+constexpr WayOff kWaysOff[] = {
+    {VK_LEFT},
+    {VK_RIGHT},
+    {VK_LEFT, 0, true},
+    {VK_RIGHT, 0, true},
+    {VK_LEFT, VkLetter('Z'), true},
+    {VK_RIGHT, VkLetter('Z'), true},
+    {VK_LEFT, VkLetter('X'), true},
+    {VK_RIGHT, VkLetter('X'), true},
+};
 // Her blows in turn, whichever she has learned.
 constexpr int kStrikes[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLetter('G'), VkLetter('Q')};
 // Enter, then the keys that answer a question.
@@ -706,10 +723,13 @@ PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall) {
 
 std::vector<int> PlayerWhoTries::Keys(int n) {
     if (stall_.kind == Stall::kPinned) {
-        const int way = n / (kPinTryFrames + kPinRestFrames);
-        if (way >= static_cast<int>(std::size(kWaysOff)) || n % (kPinTryFrames + kPinRestFrames) >= kPinTryFrames)
-            return {};
-        return kWaysOff[way];
+        const int way = n / (kPinTryFrames + kPinRestFrames), k = n % (kPinTryFrames + kPinRestFrames);
+        if (way >= static_cast<int>(std::size(kWaysOff)) || k >= kPinTryFrames) return {};
+        const WayOff& w = kWaysOff[way];
+        if (w.run == 0) return w.jump ? std::vector<int>{w.arrow, VK_UP} : std::vector<int>{w.arrow};
+        if (k < kTurnFrames) return {w.arrow};
+        if (k < kTurnFrames + kJumpLeadFrames) return {w.run};
+        return {w.run, VK_UP};
     }
     if (stall_.kind == Stall::kStandingStill) {
         const int key = n / kKeyTryFrames;
@@ -778,7 +798,7 @@ std::string PlayerWhoTries::Tried() const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return "a player who tried held each arrow for " + std::to_string(kPinTryFrames / kSecond) +
-                   " s, with and without a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
+                   " s, with and without a jump, ran and dashed each way with a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
                    " for " + std::to_string(kClearFrames / kSecond) + " s";
         case Stall::kStandingFight:
             return std::string("a player who walked at the opponents of ") +
