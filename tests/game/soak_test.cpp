@@ -964,6 +964,34 @@ TEST_F(SoakTry, APlayerWhoTriesPlaysACopyAndTheGameGoesOnAsItStood) {
     EXPECT_EQ(ListFiles(), files);
 }
 
+// Pinned, a player who tries takes off in each way with a jump as the way
+// says, in the real game: walking, running and dashing, each way.
+TEST_F(SoakTry, PinnedSheJumpsWalkingRunningAndDashingEachWay) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("field_start")));
+    RunFrames(30);
+    constexpr int kWay = PlayerWhoTries::kPinTryFrames + PlayerWhoTries::kPinRestFrames;
+    // The flight of each way's jump, from the third way on.
+    constexpr std::int32_t kFlights[] = {21, 21, 31, 31, 41, 41};
+    int takeOffs[std::size(kFlights)] = {};
+    PlayerWhoTries player({Stall::kPinned, 0});
+    std::vector<int> holding;
+    std::int32_t before = 0;
+    for (int n = 0; !player.Done(n); ++n) {
+        const std::vector<int> want = player.Keys(n);
+        for (int k : std::vector<int>(holding))
+            if (std::find(want.begin(), want.end(), k) == want.end()) LetGo(k);
+        for (int k : want)
+            if (std::find(holding.begin(), holding.end(), k) == holding.end()) Hold(k);
+        holding = want;
+        PlayFrames(1);
+        const std::int32_t kind = PlayerMoveState.jumpKind;
+        const std::size_t way = static_cast<std::size_t>(n / kWay);
+        if (way >= 2 && way - 2 < std::size(kFlights) && before == 0 && kind == kFlights[way - 2]) ++takeOffs[way - 2];
+        before = kind;
+    }
+    for (std::size_t w = 0; w < std::size(kFlights); ++w) EXPECT_GE(takeOffs[w], 1) << "way " << w + 2;
+}
+
 // ---- the same seed plays the same game
 
 // One play of a start with a seed, as a test of its own would play it: the

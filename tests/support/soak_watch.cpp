@@ -679,8 +679,9 @@ namespace {
 
 // Each way off a spot: an arrow, with and without a jump, then a running
 // and a dashing jump each way. The arrow turns her first, the run or dash
-// key takes over from it, and the jump comes as she goes, held for a jump
-// again at each landing.
+// key takes over from it, and the jump comes once she goes, held for a jump
+// again at each landing: a jump pressed with the arrow from a stand is a
+// standing one, and so is every one after it, for the walk never begins.
 struct WayOff {
     int arrow;
     int run = 0;
@@ -726,10 +727,9 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         const int way = n / (kPinTryFrames + kPinRestFrames), k = n % (kPinTryFrames + kPinRestFrames);
         if (way >= static_cast<int>(std::size(kWaysOff)) || k >= kPinTryFrames) return {};
         const WayOff& w = kWaysOff[way];
-        if (w.run == 0) return w.jump ? std::vector<int>{w.arrow, VK_UP} : std::vector<int>{w.arrow};
-        if (k < kTurnFrames) return {w.arrow};
-        if (k < kTurnFrames + kJumpLeadFrames) return {w.run};
-        return {w.run, VK_UP};
+        const int goes = k < kTurnFrames || w.run == 0 ? w.arrow : w.run;
+        if (!w.jump || k < kTurnFrames + kJumpLeadFrames) return {goes};
+        return {goes, VK_UP};
     }
     if (stall_.kind == Stall::kStandingStill) {
         const int key = n / kKeyTryFrames;
@@ -798,8 +798,8 @@ std::string PlayerWhoTries::Tried() const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return "a player who tried held each arrow for " + std::to_string(kPinTryFrames / kSecond) +
-                   " s, with and without a jump, ran and dashed each way with a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
-                   " for " + std::to_string(kClearFrames / kSecond) + " s";
+                   " s, with and without a jump, ran and dashed each way with a jump, and never stayed clear of x " +
+                   std::to_string(stall_.spot) + " for " + std::to_string(kClearFrames / kSecond) + " s";
         case Stall::kStandingFight:
             return std::string("a player who walked at the opponents of ") +
                    (stall_.fight != nullptr ? stall_.fight : "the fight") + " and struck, stepping away and back, for " +

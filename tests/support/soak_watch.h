@@ -99,8 +99,8 @@ public:
     // Each way of getting off a spot: the keys held this long, then let go
     // of this long.
     static constexpr int kPinTryFrames = 4 * kSecond, kPinRestFrames = kSecond / 2;
-    // A run or dash way: the arrow held this long to turn her, then the
-    // run or dash key alone this long before the jump joins it.
+    // A way with a jump: the arrow held this long to turn her, then the
+    // arrow, or the run or dash key, this long before the jump joins it.
     static constexpr int kTurnFrames = 8, kJumpLeadFrames = 12;
     // A fight is tried for this long at most.
     static constexpr int kFightTryFrames = 60 * kSecond;
