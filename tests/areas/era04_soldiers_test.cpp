@@ -1132,7 +1132,8 @@ TEST_F(Era04SoldiersTest, AWeaponSwitchMidReelLetsTheReelEndAtItsOwnTime) {
 
 // Armed with her past its post, the left end's blocker was turned to the
 // wall and walked away from its post for good, its every touch throwing her
-// back to the post: it faces the room on every step.
+// back to the post: it faces the room on every step and walks straight back
+// to its post.
 TEST_F(Era04SoldiersTest, TheLeftBlockerArmedWithHerPastItsPostWalksBackToIt) {
     auto& s = Era04SoldierSlots;
     constexpr std::int32_t kPost = Era04Door2 + 460;
@@ -1144,15 +1145,24 @@ TEST_F(Era04SoldiersTest, TheLeftBlockerArmedWithHerPastItsPostWalksBackToIt) {
     HoldSoldierPost(0, 3, kPost);
     PlayerState.x = Era04Door2 + 900;
     std::int32_t lastX = PlayerState.x;
-    std::int32_t farthest = 0;
+    std::int32_t farthest = 0, farthestOut = s.x[3];
+    int stepsToTheWall = 0, atPostFrom = -1;
     for (int i = 0; i < 64 * 20; ++i) {
         Tick();
         HoldSoldierPost(1, 3, kPost);
         EndHoldsNotKept();
         farthest = std::max(farthest, std::abs(PlayerState.x - lastX));
         lastX = PlayerState.x;
+        farthestOut = std::max(farthestOut, s.x[3]);
+        stepsToTheWall += s.facing[3] != 1 ? 1 : 0;
+        if (atPostFrom < 0 && s.x[3] == kPost) atPostFrom = i;
     }
     EXPECT_EQ(s.x[3], kPost);
+    EXPECT_EQ(farthestOut, kPost + 200) << "it walked away from its post";
+    EXPECT_EQ(stepsToTheWall, 0) << "steps it faced the wall";
+    // The way back goes a stage of 50 px at a time, 0.3 s each.
+    EXPECT_GE(atPostFrom, 0) << "it never stood at its post";
+    EXPECT_LE(atPostFrom, 64 * 3 / 2) << "the step it first stood at its post";
     EXPECT_EQ(s.facing[3], 1);
     EXPECT_EQ(farthest, 0) << "her x thrown by the blocker";
 }

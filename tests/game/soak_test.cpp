@@ -1,7 +1,8 @@
 // Random hands on the keyboard: the real frame loop, started from a save in
 // each area and at every fight and scene that holds the heroine, takes random
 // keys for a long run (the arrows, the run and attack keys, A, Enter, F2, F6,
-// Y and N, the number keys), and Esc at the end; one start also presses F6
+// Y and N, the number keys; an arrow, the run or the dash now and then with
+// a jump), and Esc at the end; one start also presses F6
 // in the frame after each picture the game makes, and every third visit to
 // the menu switches her weapon or outfit where its page allows. Nothing may crash; the
 // heroine's HP stays within 0..max, her x inside the reach of the area she is
@@ -335,8 +336,35 @@ struct SoakHands {
         return drawn == VK_LEFT ? VK_RIGHT : drawn == VK_RIGHT ? VK_LEFT : drawn;
     }
 
+    // Two keys at once, as players press them: a key that moves her (an
+    // arrow, the run, the dash) is held with a jump pressed while it is
+    // down, one time in two, so that she jumps walking, running and dashing
+    // (the way past a wall, or out of a pit, that only a moving jump
+    // clears). The jump comes up to kJumpLeadFrames after the key, as
+    // late as a player's, or not at all once the key is let go.
+    static constexpr int kJumpWithRolls = 2;
+    static constexpr int kJumpLeadFrames = 24;
+    static constexpr int kMovingKeys[] = {VK_LEFT, VK_RIGHT, VkLetter('Z'), VkLetter('X')};
+
+    // The key pressed with `pressed` while it is down, for a roll of
+    // 0..kJumpWithRolls - 1, or 0.
+    static int With(int pressed, int roll) {
+        const bool moves = std::find(std::begin(kMovingKeys), std::end(kMovingKeys), pressed) != std::end(kMovingKeys);
+        return moves && roll == 0 ? VK_UP : 0;
+    }
+
     int answers = 0, answeredAt = 0;
 };
+
+// Whether a page of the in-game menu is up. The menu's own screens
+// (equipment, items, save, load, settings) are its pages too: F2 leaves them
+// as it leaves the menu.
+bool OnAMenuPage() {
+    const MenuFlowStateRecord& m = MenuFlowState;
+    const bool menuPage = m.active == 1 || m.equipmentOpen == 1 || m.itemOpen == 1 || m.saveOpen == 1 ||
+                          m.loadOpen == 1 || m.settingsOpen == 1;
+    return GameFlow.phase == 0 && menuPage;
+}
 
 // Now and then a visit to the menu switches her weapon or outfit, as a
 // player does: Enter on EQUIP, → to the gear list, ↓ to a row whose switch
@@ -639,7 +667,12 @@ protected:
         // come is the camp's catching game (90 s, the keys steering the
         // catcher).
         constexpr int kStuckFrames = 64 * 120;
+        std::uniform_int_distribution<int> jumpWith(0, SoakHands::kJumpWithRolls - 1);
+        std::uniform_int_distribution<int> jumpLead(0, SoakHands::kJumpLeadFrames);
         int held = 0, releaseAt = 0, nextKeyAt = movesUntil + pause(rng), unmoved = 0, onMenu = 0;
+        // The key pressed with the held one, at withAt, and whether it is down.
+        int with = 0, withAt = 0;
+        bool withDown = false;
         SoakHands hands;
         GearHands gear;
         std::uint64_t lastPrint = 0;
@@ -648,6 +681,7 @@ protected:
         const auto keysHeld = [&] {
             std::vector<int> keys(moves);
             if (held != 0) keys.push_back(held);
+            if (withDown) keys.push_back(with);
             if (start.trigger != 0) keys.push_back(start.trigger);
             return keys;
         };
@@ -681,15 +715,16 @@ protected:
             }
             if (frame == triggerAt + 1) LetGo(start.trigger);
             if (held != 0 && frame >= releaseAt) {
+                if (withDown) LetGo(with);
                 LetGo(held);
-                held = 0;
+                held = with = 0;
+                withDown = false;
             }
-            // The menu's own screens (equipment, items, save, load,
-            // settings) are its pages too: F2 leaves them as it leaves the menu.
-            const MenuFlowStateRecord& m = MenuFlowState;
-            const bool menuPage = m.active == 1 || m.equipmentOpen == 1 || m.itemOpen == 1 || m.saveOpen == 1 ||
-                                  m.loadOpen == 1 || m.settingsOpen == 1;
-            onMenu = GameFlow.phase == 0 && menuPage ? onMenu + 1 : 0;
+            if (with != 0 && !withDown && frame >= withAt) {
+                Hold(with);
+                withDown = true;
+            }
+            onMenu = OnAMenuPage() ? onMenu + 1 : 0;
             gear.Note(onMenu);
             if (held == 0 && frame >= nextKeyAt && gear.Drives()) {
                 // A key of the switch is pressed for a frame (a key held
@@ -709,6 +744,9 @@ protected:
                 if (held == VK_RETURN) watch.NoteEnter();
                 releaseAt = frame + holdFor(rng);
                 nextKeyAt = releaseAt + pause(rng);
+                with = SoakHands::With(held, jumpWith(rng));
+                withAt = frame + 1 + jumpLead(rng);
+                if (withAt >= releaseAt) with = 0;
             }
             // A key held on from before the quit screen came up must not
             // answer it.
@@ -717,7 +755,7 @@ protected:
                 held = 0;
             }
             const auto holds = [&](int key) {
-                return held == key || (frame >= movesFrom && frame < movesUntil &&
+                return held == key || (withDown && with == key) || (frame >= movesFrom && frame < movesUntil &&
                                        std::find(moves.begin(), moves.end(), key) != moves.end());
             };
             watch.NoteArrows(holds(VK_LEFT), holds(VK_RIGHT));
@@ -779,6 +817,7 @@ protected:
                 std::fprintf(stderr, "%s, seed %u: %s went %d frames without moving on with her engaged, %d met\n",
                              start.name, seed, l.fight, l.engaged, l.met);
         if (f6Down) Release(VK_F6);
+        if (withDown) LetGo(with);
         if (held != 0) LetGo(held);
         if (frames <= movesUntil)
             for (int k : moves) LetGo(k);
@@ -845,6 +884,77 @@ TEST(SoakHands, LeanEachWayLeaveTheMenuAndAnswerWhatNothingElseMoves) {
     for (const Row& r : rows) EXPECT_EQ(hands.Key(r.drawn, r.frame, r.onMenu, r.unmoved), r.expected) << r.what;
 }
 
+// ---- the keys in the game
+
+class SoakKeys : public SoakRun {};
+
+// Two keys at once: in CI's soak of the field's first stretch, its four
+// seeds' games one after another, she takes off in each of the moving jumps,
+// walking, running and dashing, each at least once after the openings (whose
+// one move may be a moving jump, again and again while Up is held).
+TEST_F(SoakKeys, JumpWalkingRunningAndDashing) {
+    // The opening's move is let go by frame 3 + 3 + 90.
+    constexpr int kAfterTheOpening = 100;
+    const std::vector<SoakStart>& starts = SoakStarts();
+    const auto start = std::find_if(starts.begin(), starts.end(),
+                                    [](const SoakStart& s) { return std::string(s.name) == "FieldFirstStretch"; });
+    ASSERT_NE(start, starts.end());
+    struct Jump {
+        const char* what;
+        std::int32_t flight;
+        int takeOffs = 0;
+    };
+    Jump jumps[] = {{"walking", 21}, {"running", 31}, {"dashing", 41}};
+    for (const std::uint32_t seed : kCiSeeds) {
+        if (seed != kCiSeeds[0]) AnotherGame();
+        std::int32_t before = 0;
+        ASSERT_NO_FATAL_FAILURE(PlaySoak(*start, seed, SoakFrames(*start), [&](int frame) {
+            const std::int32_t kind = PlayerMoveState.jumpKind;
+            for (Jump& j : jumps)
+                if (frame >= kAfterTheOpening && before == 0 && kind == j.flight && KeyUpPressed == 1) ++j.takeOffs;
+            before = kind;
+        }));
+    }
+    for (const Jump& j : jumps) EXPECT_GE(j.takeOffs, 1) << j.what;
+}
+
+// The menu's gear switch, visit after visit: every kEvery-th visit it makes
+// the switch its row asks for and hands the page back, the others leave the
+// gear as it was.
+TEST_F(SoakKeys, EveryThirdVisitToTheMenuSwitchesHerGear) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("encounter_a")));
+    GearHands gear;
+    for (int visit = 1; visit <= 3 * GearHands::kEvery; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        const auto gearBefore = std::make_pair(PlayerState.weaponMode1, EquipmentFlags.worn);
+        const int switches = gear.switches;
+        // F2 to the menu, the switch's keys as the soak presses them (one
+        // frame down, three for the page), and F2 after F2 back.
+        int onMenu = 0, nextKeyAt = 0;
+        bool shown = false;
+        for (int f = 0; f < 64 * 30 && !(shown && onMenu == 0 && GameFlow.phase == 1); ++f) {
+            int key = 0;
+            if (f >= nextKeyAt) key = gear.Drives() ? gear.Key() : f % 16 == 0 ? VK_F2 : 0;
+            if (key != 0) {
+                Hold(key);
+                PlayFrames(1);
+                LetGo(key);
+                nextKeyAt = f + 4;
+            } else {
+                PlayFrames(1);
+            }
+            onMenu = OnAMenuPage() ? onMenu + 1 : 0;
+            gear.Note(onMenu);
+            shown = shown || onMenu > 0;
+        }
+        ASSERT_TRUE(shown && GameFlow.phase == 1) << "the menu never came up, or never went";
+        const bool driven = visit % GearHands::kEvery == 0;
+        EXPECT_EQ(gear.switches - switches, driven ? 1 : 0);
+        EXPECT_EQ(std::make_pair(PlayerState.weaponMode1, EquipmentFlags.worn) != gearBefore, driven);
+    }
+    EXPECT_EQ(gear.visits, 3 * GearHands::kEvery);
+}
+
 // ---- a player who tries
 
 class SoakTry : public SoakRun {};
@@ -867,6 +977,34 @@ TEST_F(SoakTry, APlayerWhoTriesPlaysACopyAndTheGameGoesOnAsItStood) {
     EXPECT_EQ(PlayerState.x, x);
     EXPECT_EQ(KeyedWordsPrint(), words);
     EXPECT_EQ(ListFiles(), files);
+}
+
+// Pinned, a player who tries takes off in each way with a jump as the way
+// says, in the real game: walking, running and dashing, each way.
+TEST_F(SoakTry, PinnedSheJumpsWalkingRunningAndDashingEachWay) {
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("field_start")));
+    RunFrames(30);
+    constexpr int kWay = PlayerWhoTries::kPinTryFrames + PlayerWhoTries::kPinRestFrames;
+    // The flight of each way's jump, from the third way on.
+    constexpr std::int32_t kFlights[] = {21, 21, 31, 31, 41, 41};
+    int takeOffs[std::size(kFlights)] = {};
+    PlayerWhoTries player({Stall::kPinned, 0});
+    std::vector<int> holding;
+    std::int32_t before = 0;
+    for (int n = 0; !player.Done(n); ++n) {
+        const std::vector<int> want = player.Keys(n);
+        for (int k : std::vector<int>(holding))
+            if (std::find(want.begin(), want.end(), k) == want.end()) LetGo(k);
+        for (int k : want)
+            if (std::find(holding.begin(), holding.end(), k) == holding.end()) Hold(k);
+        holding = want;
+        PlayFrames(1);
+        const std::int32_t kind = PlayerMoveState.jumpKind;
+        const std::size_t way = static_cast<std::size_t>(n / kWay);
+        if (way >= 2 && way - 2 < std::size(kFlights) && before == 0 && kind == kFlights[way - 2]) ++takeOffs[way - 2];
+        before = kind;
+    }
+    for (std::size_t w = 0; w < std::size(kFlights); ++w) EXPECT_GE(takeOffs[w], 1) << "way " << w + 2;
 }
 
 // ---- the same seed plays the same game

@@ -831,8 +831,26 @@ std::uint64_t KeyedWordsPrint() {
 
 namespace {
 
-// Each way off a spot: an arrow, with and without a jump.
-const std::vector<int> kWaysOff[] = {{VK_LEFT}, {VK_RIGHT}, {VK_LEFT, VK_UP}, {VK_RIGHT, VK_UP}};
+// Each way off a spot: an arrow, with and without a jump, then a running
+// and a dashing jump each way. The arrow turns her first, the run or dash
+// key takes over from it, and the jump comes once she goes, held for a jump
+// again at each landing: a jump pressed with the arrow from a stand is a
+// standing one, and so is every one after it, for the walk never begins.
+struct WayOff {
+    int arrow;
+    int run = 0;
+    bool jump = false;
+};
+constexpr WayOff kWaysOff[] = {
+    {VK_LEFT},
+    {VK_RIGHT},
+    {VK_LEFT, 0, true},
+    {VK_RIGHT, 0, true},
+    {VK_LEFT, VkLetter('Z'), true},
+    {VK_RIGHT, VkLetter('Z'), true},
+    {VK_LEFT, VkLetter('X'), true},
+    {VK_RIGHT, VkLetter('X'), true},
+};
 // Her blows in turn, whichever she has learned.
 constexpr int kStrikes[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLetter('G'), VkLetter('Q')};
 // Enter, then the keys that answer a question.
@@ -880,10 +898,12 @@ bool KeepHerStanding(const char* fight) {
 
 std::vector<int> PlayerWhoTries::Keys(int n) {
     if (stall_.kind == Stall::kPinned) {
-        const int way = n / (kPinTryFrames + kPinRestFrames);
-        if (way >= static_cast<int>(std::size(kWaysOff)) || n % (kPinTryFrames + kPinRestFrames) >= kPinTryFrames)
-            return {};
-        return kWaysOff[way];
+        const int way = n / (kPinTryFrames + kPinRestFrames), k = n % (kPinTryFrames + kPinRestFrames);
+        if (way >= static_cast<int>(std::size(kWaysOff)) || k >= kPinTryFrames) return {};
+        const WayOff& w = kWaysOff[way];
+        const int goes = k < kTurnFrames || w.run == 0 ? w.arrow : w.run;
+        if (!w.jump || k < kTurnFrames + kJumpLeadFrames) return {goes};
+        return {goes, VK_UP};
     }
     if (stall_.kind == Stall::kStandingStill) {
         const int key = n / kKeyTryFrames;
@@ -970,8 +990,8 @@ std::string PlayerWhoTries::Tried() const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return "a player who tried held each arrow for " + std::to_string(kPinTryFrames / kSecond) +
-                   " s, with and without a jump, and never stayed clear of x " + std::to_string(stall_.spot) +
-                   " for " + std::to_string(kClearFrames / kSecond) + " s";
+                   " s, with and without a jump, ran and dashed each way with a jump, and never stayed clear of x " +
+                   std::to_string(stall_.spot) + " for " + std::to_string(kClearFrames / kSecond) + " s";
         case Stall::kStandingFight:
             return std::string(restlessFrames_ != 0 ? "a player who played on with random keys for " +
                                                           std::to_string(restlessFrames_ / kSecond) + " s, then " : "a player who ") +

@@ -106,7 +106,8 @@ struct Stall {
 bool KeepHerStanding(const char* fight);
 
 // A player who tries to get out of a stall, frame by frame: pinned, she
-// holds each arrow for a few seconds, with and without a jump, and is out
+// holds each arrow for a few seconds, with and without a jump, then runs
+// and dashes each way with a jump (turned by the arrow first), and is out
 // once she stays clear of the spot for two seconds; in a fight that does
 // not move on she walks at its opponent and strikes, steps away and back,
 // for up to a minute, and is out only once it moves on (by the fight's own
@@ -134,6 +135,9 @@ public:
     // Each way of getting off a spot: the keys held this long, then let go
     // of this long.
     static constexpr int kPinTryFrames = 4 * kSecond, kPinRestFrames = kSecond / 2;
+    // A way with a jump: the arrow held this long to turn her, then the
+    // arrow, or the run or dash key, this long before the jump joins it.
+    static constexpr int kTurnFrames = 8, kJumpLeadFrames = 12;
     // A fight is tried for this long at most.
     static constexpr int kFightTryFrames = 60 * kSecond;
     // Handed a fight at her defeat, she first plays on as a restless player

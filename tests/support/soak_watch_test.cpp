@@ -860,6 +860,7 @@ TEST(PlayerWhoTries, StartsFromTheBestTheWatchReached) {
 // out, frame by frame.
 TEST(PlayerWhoTries, HoldsEachWayOffASpotAndIsOutOnlyClearOfIt) {
     constexpr int kWay = PlayerWhoTries::kPinTryFrames + PlayerWhoTries::kPinRestFrames;
+    constexpr int kTurn = PlayerWhoTries::kTurnFrames, kLead = PlayerWhoTries::kJumpLeadFrames;
     struct Row {
         const char* what;
         int frame;
@@ -870,9 +871,15 @@ TEST(PlayerWhoTries, HoldsEachWayOffASpotAndIsOutOnlyClearOfIt) {
         {"← held to its end", PlayerWhoTries::kPinTryFrames - 1, {VK_LEFT}},
         {"then a rest", PlayerWhoTries::kPinTryFrames, {}},
         {"then →", kWay, {VK_RIGHT}},
-        {"← with a jump", 2 * kWay, {VK_LEFT, VK_UP}},
-        {"→ with a jump", 3 * kWay, {VK_RIGHT, VK_UP}},
-        {"and no more", 4 * kWay, {}},
+        {"← walking first", 2 * kWay, {VK_LEFT}},
+        {"← with a jump", 2 * kWay + kTurn + kLead, {VK_LEFT, VK_UP}},
+        {"→ with a jump", 3 * kWay + kTurn + kLead, {VK_RIGHT, VK_UP}},
+        {"a run left: ← turns her", 4 * kWay, {VK_LEFT}},
+        {"then the run", 4 * kWay + kTurn, {VkLetter('Z')}},
+        {"then the run with a jump", 4 * kWay + kTurn + kLead, {VkLetter('Z'), VK_UP}},
+        {"a dash right: → turns her", 7 * kWay, {VK_RIGHT}},
+        {"then the dash with a jump", 7 * kWay + kTurn + kLead, {VkLetter('X'), VK_UP}},
+        {"and no more", 8 * kWay, {}},
     };
     ResetToStartValues();
     Standing();

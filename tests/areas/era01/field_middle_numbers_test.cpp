@@ -284,16 +284,17 @@ TEST_F(FieldMiddleNumbers, TheLastWaveReplaysOnceSheWasBackAtTheStart) {
 }
 
 // The arena enemy's reel is the blow's: one struck in the second weapon
-// pays the whole pool at once; a sway struck in the first plays out its
-// 0.2 s and pays nothing more, though the menu switches to the second
-// weapon while it runs.
+// pays the whole pool at once, in its first step; a sway struck in the
+// first plays out (out and back, v = 5t, home once past v = 1.013: its
+// 0.2 s, ended in the step after) and pays nothing more, though the menu
+// switches to the second weapon while it runs.
 TEST_F(FieldMiddleNumbers, TheArenaEnemysReelIsTheBlowsWhateverTheMenuSwitches) {
     struct Case {
         bool struckInMode2;
-        double lastsFrom;
+        double lastsFrom, lastsTo;
         std::int32_t poolAfter;
     };
-    const Case cases[] = {{true, 0.0, -10}, {false, 0.19, 300}};
+    const Case cases[] = {{true, 0.0, 0.0, -10}, {false, 0.2, 0.2 + kStep, 300}};
     for (const Case& c : cases) {
         SetUp();
         ArenaState.expPool = 300;
@@ -308,6 +309,7 @@ TEST_F(FieldMiddleNumbers, TheArenaEnemysReelIsTheBlowsWhateverTheMenuSwitches) 
             Tick();
         }
         EXPECT_GE(t, c.lastsFrom) << "struck in weapon mode " << (c.struckInMode2 ? 2 : 1);
+        EXPECT_LE(t, c.lastsTo) << "struck in weapon mode " << (c.struckInMode2 ? 2 : 1);
         EXPECT_EQ(ArenaState.expPool, c.poolAfter) << "struck in weapon mode " << (c.struckInMode2 ? 2 : 1);
     }
 }
