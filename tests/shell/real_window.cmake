@@ -4,4 +4,6 @@
 # program ends, the next start runs) and stopped under it (SIGTERM still ends it).
 add_test(NAME ShellCoreRealWindow
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/real_window_test.sh $<TARGET_FILE:quillmarch> ${QM_GAME_DIR})
-set_tests_properties(ShellCoreRealWindow PROPERTIES TIMEOUT 150 SKIP_RETURN_CODE 77)
+# Its waits end on what the program does and carry their own bounds (see the
+# script); this one is for a hang of the script itself.
+set_tests_properties(ShellCoreRealWindow PROPERTIES TIMEOUT 600 SKIP_RETURN_CODE 77)

@@ -1,10 +1,12 @@
 #!/bin/sh
-# Runs the real program in a virtual X display for a few seconds, asks it to
-# stop with SIGTERM and checks that it ends cleanly, having logged its start-up
-# and shut-down stages in order; then ends the X server under a second run and
-# checks that the program ends too, leaving the folder free for the next start,
-# and that SIGTERM ends a third run whose X server has stopped answering. The program sits in a game folder of its own
-# and is started from another folder: it must work in its own folder.
+# Runs the real program in a virtual X display past its loading screen, asks
+# it to stop with SIGTERM and checks that it ends cleanly, having logged its
+# start-up and shut-down stages in order; then ends the X server under a
+# second run and checks that the program writes the end of its run, sets its
+# running mark back and frees its lock, and ends, leaving the folder free for
+# the next start; and that SIGTERM ends a third run whose X server has
+# stopped answering. The program sits in a game folder of its own and is
+# started from another folder: it must work in its own folder.
 #   real_window_test.sh <path of the quillmarch program> <game folder>
 set -u
 program="$1"
@@ -25,6 +27,70 @@ program="$work/quillmarch"
 mkdir -p "$work/elsewhere"
 
 cd "$work/elsewhere" || exit 1
+log="$work/Data/Save/SaveS0.txt"
+
+# Each wait below is for what the program does (a file it writes, a line it
+# prints, its process gone) and ends as soon as that is there. Its bound is
+# what a sanitized build on a machine loaded far past its cores may take, so
+# it costs nothing where the program is quick; a wait that runs out fails,
+# naming what never came.
+starting=180   # seconds: a program or an X server started, the loading screen over
+               # (some 13 s on two busy cores; more than three times that loaded far
+               # past its cores)
+answering=120  # the game's answer to what was done to it (F6, SIGTERM, its display gone)
+ending=120     # its process gone after it has written its end: the rest of an exit
+               # (the sanitizers' own work, the memory handed back) on a busy machine
+
+# waits_for SECONDS COMMAND...: true once COMMAND succeeds (tried every 0.1 s),
+# false when it has not within SECONDS.
+waits_for() {
+    until_time=$(($(date +%s) + $1))
+    shift
+    until "$@"; do
+        [ "$(date +%s)" -ge "$until_time" ] && return 1
+        sleep 0.1
+    done
+}
+said() { grep -q "$1" "$2" 2>/dev/null; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+# The game's loading screen is over (its trace line), or the program ended.
+loaded_or_gone() { said "Kiddo Ok" "$log" || gone "$1"; }
+# The game's own end of a run: the shut-down's trace lines and the running
+# mark set back to stopped.
+run_ended() {
+    said "^ 99 Z    \[04\] OnDestroyDevice" "$log" && said "^ 11 K    DXUTMainLoop" "$log" &&
+        said "^1=on 2=off 2 " "$work/Data/Save/SaveS1.txt"
+}
+
+# expect_gone PID WHAT ANSWER...: after WHAT, the game answers (the command
+# ANSWER succeeds) within $answering s and its process is gone within
+# $ending s after that; else fails, naming which did not come. Leaves the
+# process's exit status in $status when it is the shell's child.
+expect_gone() {
+    gone_pid=$1
+    gone_what=$2
+    shift 2
+    if ! waits_for $answering "$@"; then
+        echo "FAIL: the game did not answer $gone_what within $answering s: $(ps -o stat=,pcpu= -p "$gone_pid")"
+        echo "its running mark: $(head -n 1 "$work/Data/Save/SaveS1.txt" 2>/dev/null)"
+        lock_is_free || echo "its running lock is held"
+        echo "the end of its trace log:"
+        tail -n 5 "$log" 2>/dev/null
+        stop_everything "$gone_pid"
+        exit 1
+    fi
+    if ! waits_for $ending gone "$gone_pid"; then
+        echo "FAIL: the program answered $gone_what but was still running $ending s later: $(ps -o stat=,pcpu= -p "$gone_pid")"
+        stop_everything "$gone_pid"
+        exit 1
+    fi
+    wait "$gone_pid" 2>/dev/null
+    status=$?
+}
+stop_everything() {
+    kill -KILL "$1" 2>/dev/null
+    [ -n "${server:-}" ] && kill -CONT "$server" 2>/dev/null && kill "$server" 2>/dev/null
+}
 # In a sanitizer build the display's GL driver and the desktop bus library
 # leave allocations behind at exit that are not the game's; the headless tests
 # check the game's own memory. Memory errors still fail the run.
@@ -36,22 +102,20 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
     sh -c 'echo "$DISPLAY $XAUTHORITY" > "$3"; echo $$ > "$1"; exec "$2"' sh "$work/pid" "$program" "$work/display" \
     >"$work/stdout.txt" 2>"$work/stderr.txt" &
 runner=$!
-pid=""
-tries=0
-while [ -z "$pid" ] && [ $tries -lt 100 ]; do
-    sleep 0.1
-    [ -s "$work/pid" ] && pid=$(cat "$work/pid")
-    tries=$((tries + 1))
-done
-if [ -z "$pid" ]; then
-    echo "FAIL: the program did not start"
+if ! waits_for $starting test -s "$work/pid"; then
+    echo "FAIL: the program did not start within $starting s"
     cat "$work/stderr.txt"
     exit 1
 fi
+pid=$(cat "$work/pid")
 
-# Let it run its start-up and a few seconds of frames.
-sleep 4
-if ! kill -0 "$pid" 2>/dev/null; then
+# Its start-up, the loading screen and frames after it.
+if ! waits_for $starting loaded_or_gone "$pid"; then
+    echo "FAIL: the loading screen was not over within $starting s of the start"
+    kill -KILL "$pid"
+    exit 1
+fi
+if gone "$pid"; then
     echo "FAIL: the program ended on its own before it was asked to"
     cat "$work/stderr.txt"
     exit 1
@@ -60,39 +124,26 @@ fi
 # A bare X server has no window manager to make the window full screen: F6
 # must leave it a window, say so once, and the game run on.
 if command -v xdotool >/dev/null 2>&1 && [ -s "$work/display" ]; then
-    # F6 works once the loading screen has finished (its trace entry 990).
-    waited=0
-    while ! grep -q "Kiddo Ok" "$work/Data/Save/SaveS0.txt" 2>/dev/null && [ $waited -lt 300 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
     read -r display xauthority < "$work/display"
     DISPLAY="$display" XAUTHORITY="$xauthority" xdotool key F6 >/dev/null 2>&1
-    sleep 2
-    if ! kill -0 "$pid" 2>/dev/null; then
-        echo "FAIL: the program ended after F6"
+    if ! waits_for $answering said "The full screen could not be set" "$work/stderr.txt"; then
+        echo "FAIL: F6 on a desktop that cannot make the window full screen went unreported within $answering s"
         cat "$work/stderr.txt"
+        kill -KILL "$pid"
         exit 1
     fi
-    if ! grep -q "The full screen could not be set" "$work/stderr.txt"; then
-        echo "FAIL: F6 on a desktop that cannot make the window full screen went unreported"
+    # Frames after the switch's answer: an end it brought would come here.
+    sleep 1
+    if gone "$pid"; then
+        echo "FAIL: the program ended after F6"
         cat "$work/stderr.txt"
         exit 1
     fi
 fi
 kill -TERM "$pid"
 
-# It should leave within a few seconds through its normal quit path.
-waited=0
-while kill -0 "$pid" 2>/dev/null && [ $waited -lt 150 ]; do
-    sleep 0.1
-    waited=$((waited + 1))
-done
-if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the program did not end after SIGTERM"
-    kill -KILL "$pid"
-    exit 1
-fi
+# It leaves through its normal quit path: its trace lines, then its process.
+expect_gone "$pid" "SIGTERM" run_ended
 wait "$runner"
 status=$?
 if [ "$status" -ne 0 ]; then
@@ -101,7 +152,6 @@ if [ "$status" -ne 0 ]; then
     exit 1
 fi
 
-log="$work/Data/Save/SaveS0.txt"
 if [ ! -f "$log" ]; then
     echo "FAIL: no trace log was written in the program's folder"
     exit 1
@@ -156,25 +206,20 @@ start_on_own_server() {
     : > "$work/displayfd"
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/displayfd" >/dev/null 2>&1 &
     server=$!
-    tries=0
-    while [ ! -s "$work/displayfd" ] && [ $tries -lt 100 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    if [ ! -s "$work/displayfd" ]; then
-        echo "FAIL: an X server of our own could not be started"
+    if ! waits_for $starting test -s "$work/displayfd"; then
+        echo "FAIL: an X server of our own could not be started within $starting s"
         kill "$server" 2>/dev/null
         exit 1
     fi
     DISPLAY=":$(cat "$work/displayfd")" XAUTHORITY=/dev/null "$program" >"$work/$1_stdout.txt" 2>"$work/$1_stderr.txt" &
     game=$!
-    waited=0
-    while ! grep -q "Kiddo Ok" "$log" 2>/dev/null && [ $waited -lt 300 ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
+    if ! waits_for $starting loaded_or_gone "$game"; then
+        echo "FAIL: the loading screen was not over within $starting s of the start ($1)"
+        stop_everything "$game"
+        exit 1
+    fi
     sleep 1
-    if ! kill -0 "$game" 2>/dev/null; then
+    if gone "$game"; then
         echo "FAIL: the program ended on its own ($1)"
         cat "$work/$1_stderr.txt"
         kill "$server"
@@ -182,31 +227,16 @@ start_on_own_server() {
     fi
 }
 
-# Waits up to $1 tenths of a second for the game to end; fails naming $2.
-expect_gone_within() {
-    waited=0
-    while kill -0 "$game" 2>/dev/null && [ $waited -lt "$1" ]; do
-        sleep 0.1
-        waited=$((waited + 1))
-    done
-    if kill -0 "$game" 2>/dev/null; then
-        echo "FAIL: the program was still running $(($1 / 10)) s after $2: $(ps -o stat=,pcpu= -p "$game")"
-        kill -KILL "$game"
-        kill -CONT "$server" 2>/dev/null
-        kill "$server" 2>/dev/null
-        exit 1
-    fi
-    wait "$game"
-    status=$?
-}
-
 lock_is_free() {
     ! command -v flock >/dev/null 2>&1 || flock -n "$work/Data/Save/SaveS1.lock" true
 }
 
+# Seen gone: it says so, writes the end of its run and sets its running mark
+# back to stopped, handing back its lock, before it leaves.
+lost_answered() { said "The display went away" "$work/lost_stderr.txt" && run_ended && lock_is_free; }
 start_on_own_server lost
 kill -TERM "$server"
-expect_gone_within 50 "its display went away"
+expect_gone "$game" "its display going away" lost_answered
 if [ "$status" -gt 128 ]; then
     echo "FAIL: the program died of signal $((status - 128)) when its display went away"
     cat "$work/lost_stderr.txt"
@@ -229,10 +259,13 @@ fi
 # The next start runs (start_on_own_server fails when it ends on its own, as
 # a start refused as a second copy would). Its display stops answering, so
 # its frame loop waits on it: SIGTERM ends it all the same.
+# Its answer: the quit path's trace lines, or (the frame loop held up by the
+# display) the word that it ends where it is, once its grace is over.
+quit_anyway() { run_ended || said "it ends now" "$work/next_stderr.txt"; }
 start_on_own_server next
 kill -STOP "$server"
 kill -TERM "$game"
-expect_gone_within 80 "SIGTERM, its display not answering"
+expect_gone "$game" "SIGTERM, its display not answering" quit_anyway
 kill -CONT "$server"
 kill "$server"
 if ! lock_is_free; then

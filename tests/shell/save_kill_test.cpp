@@ -2,6 +2,7 @@
 // the new one, complete: never a mixture, never a cut-off file.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -65,10 +66,12 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheOldOrTheNewSlotWhole) {
         }
         // Every tenth kill lands at once, before the child's first save can
         // finish; every tenth waits until a save has finished (each save is
-        // flushed to disk, which can take long on a busy machine); the others
-        // land anywhere in its run of saves.
+        // flushed to disk, which can take seconds on a busy machine: the
+        // bound is for a save that never comes); the others land anywhere in
+        // its run of saves.
         if (round % 10 == 5) {
-            for (int polls = 0; polls < 4000 && FileText("Data/Save/Save01.txt") != newText; ++polls) {
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (FileText("Data/Save/Save01.txt") != newText && std::chrono::steady_clock::now() < until) {
                 timespec poll{0, 500 * 1000L};
                 nanosleep(&poll, nullptr);
             }
