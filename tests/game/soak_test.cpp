@@ -447,6 +447,20 @@ const std::vector<std::vector<int>>& Moves() {
     return moves;
 }
 
+// The keys of an opening move held `since` frames after it began. A move
+// with a jump presses the jump a frame after its other key: pressed together
+// from a stand, the jump could come first, a standing one (← from the
+// field's start), and so could every jump after it while both were held,
+// for the walk never began.
+constexpr int kOpeningJumpAfter = 1;
+std::vector<int> OpeningKeys(const std::vector<int>& move, int since) {
+    if (move.size() < 2 || since >= kOpeningJumpAfter) return move;
+    std::vector<int> keys;
+    for (int k : move)
+        if (k != VK_UP) keys.push_back(k);
+    return keys;
+}
+
 // Where the heroine can be while an area is the active one: its stretch of
 // the world and a screen's width either side, through which the camera
 // carries her over the border.
@@ -705,8 +719,12 @@ protected:
         HoldsEndedUnkept = 0;
         for (int frame = 0; frame < frames; ++frame) {
             now = frame;
-            if (frame == movesFrom)
-                for (int k : moves) Hold(k);
+            if (frame >= movesFrom && frame < movesUntil) {
+                const std::vector<int> down = frame > movesFrom ? OpeningKeys(moves, frame - movesFrom - 1)
+                                                                : std::vector<int>{};
+                for (int k : OpeningKeys(moves, frame - movesFrom))
+                    if (std::find(down.begin(), down.end(), k) == down.end()) Hold(k);
+            }
             if (frame == movesUntil)
                 for (int k : moves) LetGo(k);
             if (frame == triggerAt) {
@@ -953,6 +971,36 @@ TEST_F(SoakKeys, EveryThirdVisitToTheMenuSwitchesHerGear) {
         EXPECT_EQ(std::make_pair(PlayerState.weaponMode1, EquipmentFlags.worn) != gearBefore, driven);
     }
     EXPECT_EQ(gear.visits, 3 * GearHands::kEvery);
+}
+
+// An opening move with a jump takes off in its own moving jump from a stand:
+// walking, walking, dashing.
+TEST_F(SoakKeys, AnOpeningMoveWithAJumpJumpsAsItMoves) {
+    struct Row {
+        const char* what;
+        std::vector<int> move;
+        std::int32_t flight;
+    };
+    const Row rows[] = {{"← with a jump", {VK_LEFT, VK_UP}, 21},
+                        {"→ with a jump", {VK_RIGHT, VK_UP}, 21},
+                        {"the dash with a jump", {VkLetter('X'), VK_UP}, 41}};
+    for (const Row& r : rows) {
+        ASSERT_NE(std::find(Moves().begin(), Moves().end(), r.move), Moves().end());
+        SCOPED_TRACE(r.what);
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot(SlotWordsOf("field_start")));
+        RunFrames(30);
+        bool tookOff = false;
+        for (int n = 0; n < 64 && !tookOff; ++n) {
+            const std::vector<int> down = n > 0 ? OpeningKeys(r.move, n - 1) : std::vector<int>{};
+            for (int k : OpeningKeys(r.move, n))
+                if (std::find(down.begin(), down.end(), k) == down.end()) Hold(k);
+            PlayFrames(1);
+            tookOff = PlayerMoveState.jumpKind == r.flight;
+        }
+        EXPECT_TRUE(tookOff) << "the jump was " << PlayerMoveState.jumpKind;
+        for (int k : r.move) LetGo(k);
+        AnotherGame();
+    }
 }
 
 // ---- a player who tries
