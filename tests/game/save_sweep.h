@@ -127,6 +127,11 @@ std::vector<SweepDifference> CompareLooks(const std::vector<SecondLook>& wentOn,
 std::vector<SweepDifference> Unexplained(const SweepSave& save, const std::vector<SweepDifference>& all,
                                          std::set<std::string>& rules, int* partsAt = nullptr);
 
+// The device-loss sample looks and tries in a share of the road, one a run:
+// a minute of play in every kSampleShares (each kind of switch between areas
+// in every run). Consecutive shares take all of the road.
+constexpr int kSampleShares = 4;
+
 class RoadSweep : public Playthrough {
 protected:
     // What a try does in its forked process.
@@ -178,11 +183,21 @@ protected:
     };
     std::vector<Try> tries;
 
+    // This run's share of the device-loss sample (kSampleShares).
+    int sampleShare = 0;
+    // The share the environment word `var` asks for: unset, the day's (days
+    // since 1970, so consecutive days take every share in turn and runs of
+    // one day agree); a number below kSampleShares, that one. False (with a
+    // failure) for anything else.
+    bool ShareAsked(const char* var, int& share);
+
     // The breadth the environment word `var` asks for: unset, the sample;
     // "whole", all of the road; a number, that many of its stretches. False
     // (with a failure) for anything else.
     bool BreadthAsked(const char* var, Breadth& breadth, int& stretches);
-    // Plays the road with the sweep's tries.
+    // Plays the road with the sweep's tries. QM_SWEEP_TRIES (a number) ends
+    // the tries after that many, the road playing on to its end without
+    // any: the README's check runs each whole sweep so, as a short look.
     void SweepTheRoad(Breadth breadth, int stretches);
     // Loads `save` from the title of a new game in this process and gives
     // it the window's keys, hooks and alike-words; what each second showed
@@ -215,7 +230,7 @@ private:
     struct AskedOnce {
         std::set<std::string> whenAllLost, whenLostAlone, madeAstray;
     };
-    AskedOnce AskedForOnce(const std::set<std::string>& made);
+    AskedOnce AskedForOnce(const std::set<std::string>& made, bool eachAloneHere);
     // In a try's process: forks the second game, which waits until the
     // window is recorded, then plays it with F6 (ReplayWithF6) and ends.
     void ForkTheGameGivenF6();
@@ -260,6 +275,8 @@ private:
     std::set<std::string> spotPartsTried_;  // spotSampleParts tried
     std::set<int> areasApart_;            // areas compared in a new process
     int triesForked_ = 0;
+    int triesAllowed_ = 0;   // 0: no end to the tries
+    bool TriesLeft() const { return triesAllowed_ == 0 || triesForked_ < triesAllowed_; }
     // The watched records as the last frame left them, and the save's words.
     std::vector<std::string> watched_;
     bool watchedValid_ = false;
