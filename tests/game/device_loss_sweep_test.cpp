@@ -43,7 +43,7 @@ TEST_F(DeviceLossSweep, F6InTheFrameAfterAPictureIsMadeLeavesNoSceneWaiting) {
     Breadth breadth = Breadth::Sample;
     int stretches = 0;
     ASSERT_TRUE(BreadthAsked("QM_DEVICE_LOSS_SWEEP", breadth, stretches));
-    ASSERT_TRUE(ShareAsked("QM_DEVICE_LOSS_SHARE", sampleShare));
+    ASSERT_TRUE(ShareAsked("QM_DEVICE_LOSS_SHARE", kSampleShares, sampleShare));
     // Said first, so that a failure's output names the share that runs it again.
     if (breadth == Breadth::Sample)
         std::fprintf(stderr, "device-loss sample: share %d of %d (QM_DEVICE_LOSS_SHARE=%d runs it again)\n",

@@ -1018,7 +1018,12 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
          ("quillmarch_sweep_" + std::to_string(getpid()) + "_" + std::to_string(n)))
             .string();
     const int area = ActiveArea();
-    const bool freshToo = how == "asked by the game" || areasApart_.count(area) == 0;
+    // The saves also loaded in a new run of the program: those the game asks
+    // for and the first of each area. The sample loads one in three of them
+    // so, in turn (the day's share: three runs load each), and every save in
+    // the road's process.
+    const bool apartDue = how == "asked by the game" || areasApart_.count(area) == 0;
+    const bool freshToo = apartDue && (breadth_ == Breadth::Whole || apartDueWritten_ % kSaveApartShares == sampleShare);
     const pid_t pid = ForkFromOneThread();
     if (pid < 0) {
         ADD_FAILURE() << "no process could be forked for a try";
@@ -1107,7 +1112,10 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
     std::error_code ec;
     std::filesystem::remove(stem + "_result.txt", ec);
     std::filesystem::remove(stem + "_log.txt", ec);
-    if (t.written && t.comparedApart) areasApart_.insert(t.area);
+    if (t.written && apartDue) {
+        areasApart_.insert(t.area);
+        ++apartDueWritten_;
+    }
     if (t.written && t.cutShort.empty()) sampledAreas_.insert(t.area);
     tries.push_back(t);
     return false;
@@ -1450,19 +1458,19 @@ bool RoadSweep::BreadthAsked(const char* var, Breadth& breadth, int& stretches) 
     return false;
 }
 
-bool RoadSweep::ShareAsked(const char* var, int& share) {
+bool RoadSweep::ShareAsked(const char* var, int shares, int& share) {
     const char* v = std::getenv(var);
     if (v == nullptr) {
-        share = static_cast<int>((std::time(nullptr) / 86400) % kSampleShares);
+        share = static_cast<int>((std::time(nullptr) / 86400) % shares);
         return true;
     }
     char* end = nullptr;
     const long asked = std::strtol(v, &end, 10);
-    if (end != v && *end == '\0' && asked >= 0 && asked < kSampleShares) {
+    if (end != v && *end == '\0' && asked >= 0 && asked < shares) {
         share = static_cast<int>(asked);
         return true;
     }
-    ADD_FAILURE() << var << " is a share of the sample, 0 to " << kSampleShares - 1 << ": " << v;
+    ADD_FAILURE() << var << " is a share of the sample, 0 to " << shares - 1 << ": " << v;
     return false;
 }
 

@@ -131,6 +131,10 @@ std::vector<SweepDifference> Unexplained(const SweepSave& save, const std::vecto
 // a minute of play in every kSampleShares (each kind of switch between areas
 // in every run). Consecutive shares take all of the road.
 constexpr int kSampleShares = 4;
+// The save sample loads a save in a new run of the program for one in this
+// many of those due (the saves the game asks for, the first of each area),
+// in turn.
+constexpr int kSaveApartShares = 3;
 
 class RoadSweep : public Playthrough {
 protected:
@@ -183,13 +187,14 @@ protected:
     };
     std::vector<Try> tries;
 
-    // This run's share of the device-loss sample (kSampleShares).
+    // This run's share of the device-loss sample (kSampleShares) or of the
+    // save sample's loads in a new run (kSaveApartShares).
     int sampleShare = 0;
-    // The share the environment word `var` asks for: unset, the day's (days
-    // since 1970, so consecutive days take every share in turn and runs of
-    // one day agree); a number below kSampleShares, that one. False (with a
-    // failure) for anything else.
-    bool ShareAsked(const char* var, int& share);
+    // The share of `shares` the environment word `var` asks for: unset, the
+    // day's (days since 1970, so consecutive days take every share in turn
+    // and runs of one day agree); a number below `shares`, that one. False
+    // (with a failure) for anything else.
+    bool ShareAsked(const char* var, int shares, int& share);
 
     // The breadth the environment word `var` asks for: unset, the sample;
     // "whole", all of the road; a number, that many of its stretches. False
@@ -273,7 +278,8 @@ private:
     std::map<int, long> spotLastTry_;     // stage frame of each spot's last try
     std::set<int> sampledAreas_;          // areas with a whole sample window
     std::set<std::string> spotPartsTried_;  // spotSampleParts tried
-    std::set<int> areasApart_;            // areas compared in a new process
+    std::set<int> areasApart_;            // areas with a save due in a new process
+    int apartDueWritten_ = 0;             // saves written that were due there
     int triesForked_ = 0;
     int triesAllowed_ = 0;   // 0: no end to the tries
     bool TriesLeft() const { return triesAllowed_ == 0 || triesForked_ < triesAllowed_; }
