@@ -8,7 +8,8 @@
 // the key flags, so both read the same flags after them and part only where
 // the device loss parts them.
 //
-// CI runs the sample over the whole road. A look is forked from the road
+// CI runs the sample over the whole road, in a share of it (a minute of
+// play in every four, the day's share or QM_DEVICE_LOSS_SHARE's). A look is forked from the road
 // every 4 s of play and at every frame that makes a picture, on the stage
 // and on the menu side (the title, the in-game menu): F6 whose loss makes
 // nothing again, one frame on, finds the pictures in use that nothing would
@@ -42,6 +43,11 @@ TEST_F(DeviceLossSweep, F6InTheFrameAfterAPictureIsMadeLeavesNoSceneWaiting) {
     Breadth breadth = Breadth::Sample;
     int stretches = 0;
     ASSERT_TRUE(BreadthAsked("QM_DEVICE_LOSS_SWEEP", breadth, stretches));
+    ASSERT_TRUE(ShareAsked("QM_DEVICE_LOSS_SHARE", kSampleShares, sampleShare));
+    // Said first, so that a failure's output names the share that runs it again.
+    if (breadth == Breadth::Sample)
+        std::fprintf(stderr, "device-loss sample: share %d of %d (QM_DEVICE_LOSS_SHARE=%d runs it again)\n",
+                     sampleShare, kSampleShares, sampleShare);
     EXPECT_NO_FATAL_FAILURE(SweepTheRoad(breadth, stretches));
 
     const double framesPerSecond = std::round(1.0 / frameStep);
@@ -72,7 +78,8 @@ TEST_F(DeviceLossSweep, F6InTheFrameAfterAPictureIsMadeLeavesNoSceneWaiting) {
         const auto askedOnce = [](const Try& t) { return t.how == "a picture asked for once"; };
         EXPECT_TRUE(std::any_of(tries.begin(), tries.end(), askedOnce)) << "the road found no picture asked for once";
     }
-    std::fprintf(stderr, "device-loss sweep (%s):\n", breadth == Breadth::Sample ? "sample" : "whole");
+    if (breadth == Breadth::Sample) std::fprintf(stderr, "device-loss sweep (sample, share %d of %d):\n", sampleShare, kSampleShares);
+    else std::fprintf(stderr, "device-loss sweep (whole):\n");
     for (const auto& [kind, n] : byKind) std::fprintf(stderr, "  %-32s %4d\n", kind.c_str(), n);
     std::fprintf(stderr,
                  "  forks tried %zu, compared %d (%.0f s of play), with unexplained differences %d, with no frame to "

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -1010,13 +1011,19 @@ void RoadSweep::ReplayWithF6() {
 }
 
 bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string& made) {
+    if (!TriesLeft()) return false;
     const int n = triesForked_++;
     const std::string stem =
         (std::filesystem::temp_directory_path() /
          ("quillmarch_sweep_" + std::to_string(getpid()) + "_" + std::to_string(n)))
             .string();
     const int area = ActiveArea();
-    const bool freshToo = how == "asked by the game" || areasApart_.count(area) == 0;
+    // The saves also loaded in a new run of the program: those the game asks
+    // for and the first of each area. The sample loads one in three of them
+    // so, in turn (the day's share: three runs load each), and every save in
+    // the road's process.
+    const bool apartDue = how == "asked by the game" || areasApart_.count(area) == 0;
+    const bool freshToo = apartDue && (breadth_ == Breadth::Whole || apartDueWritten_ % kSaveApartShares == sampleShare);
     const pid_t pid = ForkFromOneThread();
     if (pid < 0) {
         ADD_FAILURE() << "no process could be forked for a try";
@@ -1105,7 +1112,10 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
     std::error_code ec;
     std::filesystem::remove(stem + "_result.txt", ec);
     std::filesystem::remove(stem + "_log.txt", ec);
-    if (t.written && t.comparedApart) areasApart_.insert(t.area);
+    if (t.written && apartDue) {
+        areasApart_.insert(t.area);
+        ++apartDueWritten_;
+    }
     if (t.written && t.cutShort.empty()) sampledAreas_.insert(t.area);
     tries.push_back(t);
     return false;
@@ -1232,6 +1242,13 @@ void ReadAsAbsent(const std::string& name) {
     else if (std::sscanf(name.c_str(), "D%d", &n) == 1 && n >= 0 && n < kTextureFlagCount) TextureFlags[n] = kGraphicAbsent;
 }
 
+// The device-loss sample's shares of the road: blocks of a minute of play,
+// in turn.
+constexpr long kShareBlockFrames = 3840;
+
+// The area sets whose making is a switch between areas.
+constexpr const char* kSwitchSets[] = {"Gs[5]", "Gs[7]", "Gs[8]", "Gs[9]", "Gs[10]"};
+
 // How often the road looks for pictures asked for once besides the frames
 // that make one (every 4 s of play): a scene that asks for its picture at
 // every step may stop asking at any step and go on drawing from it.
@@ -1239,7 +1256,7 @@ constexpr int kLookFrames = 256;
 
 }  // namespace
 
-RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::set<std::string>& made) {
+RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::set<std::string>& made, bool eachAloneHere) {
     std::set<std::string> inUse = made;
     for (plat::TextureId texture : TexturesDrawn())
         for (int s = 0; s < kTextureSlotCount; ++s)
@@ -1255,7 +1272,7 @@ RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::set<std::string>& made) 
     // more once it has begun.
     std::string inUseHere = roadPart + " " + std::to_string(ActiveArea()) + " " + std::to_string(GameFlow.phase) + ":";
     for (const std::string& name : loadedInUse) inUseHere += " " + name;
-    const bool eachAlone = aloneLooked_.insert(inUseHere).second;
+    const bool eachAlone = eachAloneHere && aloneLooked_.insert(inUseHere).second;
     int out[2];
     if (pipe(out) != 0) {
         ADD_FAILURE() << "no pipe for the look for pictures asked for once";
@@ -1357,32 +1374,52 @@ void RoadSweep::TryF6AfterFrame() {
     const long tickFrames = std::lround(kTickSeconds / frameStep);
     ++framesPlayed_;
     for (const std::string& name : names) ++makings_[name];
+    // No look either once the tries are over: it is there to find them.
+    if (!TriesLeft()) {
+        TexturesDrawn().clear();
+        return;
+    }
+    // The sample looks and tries as below in its share of the road's
+    // minutes, and elsewhere only where an area's set is made: each kind of
+    // switch between areas is tried in every run.
+    const bool inShare = breadth_ == Breadth::Whole || (framesPlayed_ / kShareBlockFrames) % kSampleShares == sampleShare;
+    const bool switching =
+        std::any_of(std::begin(kSwitchSets), std::end(kSwitchSets), [&](const char* set) { return names.count(set) != 0; });
     // On the stage and on the menu side (the title, the in-game menu), which
     // each ask for their own pictures.
-    if ((GameFlow.phase == 1 || GameFlow.phase == 0) && (!made.empty() || framesPlayed_ >= nextLook_)) {
+    if ((GameFlow.phase == 1 || GameFlow.phase == 0) && (inShare || switching) &&
+        (!made.empty() || framesPlayed_ >= nextLook_)) {
         nextLook_ = framesPlayed_ + kLookFrames;
         std::string once, switches;
-        const AskedOnce asked = AskedForOnce(names);
+        // Outside its share, a look tells the switch alone.
+        const AskedOnce asked = AskedForOnce(names, inShare);
         // Each making of a picture asked for once: a scene that asked for
         // it. One lost for good only alone, once: the loss's own making
         // again is all that brings it back, the same at each making.
         std::set<std::string> toTry;
         for (const std::string& name : asked.whenAllLost)
-            if (askedOnceTried_.insert(name + " made " + std::to_string(makings_[name])).second) toTry.insert(name);
+            if (inShare && askedOnceTried_.insert(name + " made " + std::to_string(makings_[name])).second)
+                toTry.insert(name);
         for (const std::string& name : asked.whenLostAlone)
-            if (askedOnceTried_.insert(name + " lost alone").second) toTry.insert(name);
+            if (inShare && askedOnceTried_.insert(name + " lost alone").second) toTry.insert(name);
+        // Each kind of switch between areas once: the new area's set made
+        // while the old area's flag may still be up, which F6 must not ask
+        // for again. Outside its share the sample tries one whose set is
+        // asked for once as such, once for each kind too.
+        for (const char* set : kSwitchSets) {
+            if (names.count(set) == 0) continue;
+            const bool askedOnce = asked.whenAllLost.count(set) != 0 || asked.whenLostAlone.count(set) != 0;
+            if (askedOnce && inShare) continue;
+            if (!askedOnceTried_.insert(std::string(set) + " from Era0" + std::to_string(ActiveArea())).second) continue;
+            if (askedOnce) toTry.insert(set);
+            else switches += (switches.empty() ? "" : ", ") + std::string(set);
+        }
         for (const std::string& name : toTry) once += (once.empty() ? "" : ", ") + name;
         // Each picture the loss made again out of its place, once.
         std::string astray;
         for (const std::string& name : asked.madeAstray)
-            if (askedOnceTried_.insert(name + " made astray").second) astray += (astray.empty() ? "" : ", ") + name;
-        // Each kind of switch between areas once: the new area's set made
-        // while the old area's flag may still be up, which F6 must not ask
-        // for again.
-        for (const char* set : {"Gs[5]", "Gs[7]", "Gs[8]", "Gs[9]", "Gs[10]"})
-            if (names.count(set) != 0 && asked.whenAllLost.count(set) == 0 && asked.whenLostAlone.count(set) == 0 &&
-                askedOnceTried_.insert(std::string(set) + " from Era0" + std::to_string(ActiveArea())).second)
-                switches += (switches.empty() ? "" : ", ") + std::string(set);
+            if (inShare && askedOnceTried_.insert(name + " made astray").second)
+                astray += (astray.empty() ? "" : ", ") + name;
         TexturesDrawn().clear();
         if (!once.empty() || !astray.empty() || !switches.empty()) {
             nextTick_ = std::max(nextTick_, framesPlayed_ + tickFrames);
@@ -1421,8 +1458,31 @@ bool RoadSweep::BreadthAsked(const char* var, Breadth& breadth, int& stretches) 
     return false;
 }
 
+bool RoadSweep::ShareAsked(const char* var, int shares, int& share) {
+    const char* v = std::getenv(var);
+    if (v == nullptr) {
+        share = static_cast<int>((std::time(nullptr) / 86400) % shares);
+        return true;
+    }
+    char* end = nullptr;
+    const long asked = std::strtol(v, &end, 10);
+    if (end != v && *end == '\0' && asked >= 0 && asked < shares) {
+        share = static_cast<int>(asked);
+        return true;
+    }
+    ADD_FAILURE() << var << " is a share of the sample, 0 to " << shares - 1 << ": " << v;
+    return false;
+}
+
 void RoadSweep::SweepTheRoad(Breadth breadth, int stretches) {
     breadth_ = breadth;
+    if (const char* v = std::getenv("QM_SWEEP_TRIES")) {
+        triesAllowed_ = std::atoi(v);
+        if (triesAllowed_ <= 0) {
+            ADD_FAILURE() << "QM_SWEEP_TRIES is a number of tries: " << v;
+            return;
+        }
+    }
     // The camp's choice that opens the menu: taken in a try of its own, the
     // road takes the shop.
     if (forking == Fork::SaveAndLoad) campMenuPass = [this] { return Branch("asked by the game", false); };

@@ -127,6 +127,15 @@ std::vector<SweepDifference> CompareLooks(const std::vector<SecondLook>& wentOn,
 std::vector<SweepDifference> Unexplained(const SweepSave& save, const std::vector<SweepDifference>& all,
                                          std::set<std::string>& rules, int* partsAt = nullptr);
 
+// The device-loss sample looks and tries in a share of the road, one a run:
+// a minute of play in every kSampleShares (each kind of switch between areas
+// in every run). Consecutive shares take all of the road.
+constexpr int kSampleShares = 4;
+// The save sample loads a save in a new run of the program for one in this
+// many of those due (the saves the game asks for, the first of each area),
+// in turn.
+constexpr int kSaveApartShares = 3;
+
 class RoadSweep : public Playthrough {
 protected:
     // What a try does in its forked process.
@@ -178,11 +187,22 @@ protected:
     };
     std::vector<Try> tries;
 
+    // This run's share of the device-loss sample (kSampleShares) or of the
+    // save sample's loads in a new run (kSaveApartShares).
+    int sampleShare = 0;
+    // The share of `shares` the environment word `var` asks for: unset, the
+    // day's (days since 1970, so consecutive days take every share in turn
+    // and runs of one day agree); a number below `shares`, that one. False
+    // (with a failure) for anything else.
+    bool ShareAsked(const char* var, int shares, int& share);
+
     // The breadth the environment word `var` asks for: unset, the sample;
     // "whole", all of the road; a number, that many of its stretches. False
     // (with a failure) for anything else.
     bool BreadthAsked(const char* var, Breadth& breadth, int& stretches);
-    // Plays the road with the sweep's tries.
+    // Plays the road with the sweep's tries. QM_SWEEP_TRIES (a number) ends
+    // the tries after that many, the road playing on to its end without
+    // any: the README's check runs each whole sweep so, as a short look.
     void SweepTheRoad(Breadth breadth, int stretches);
     // Loads `save` from the title of a new game in this process and gives
     // it the window's keys, hooks and alike-words; what each second showed
@@ -215,7 +235,7 @@ private:
     struct AskedOnce {
         std::set<std::string> whenAllLost, whenLostAlone, madeAstray;
     };
-    AskedOnce AskedForOnce(const std::set<std::string>& made);
+    AskedOnce AskedForOnce(const std::set<std::string>& made, bool eachAloneHere);
     // In a try's process: forks the second game, which waits until the
     // window is recorded, then plays it with F6 (ReplayWithF6) and ends.
     void ForkTheGameGivenF6();
@@ -258,8 +278,11 @@ private:
     std::map<int, long> spotLastTry_;     // stage frame of each spot's last try
     std::set<int> sampledAreas_;          // areas with a whole sample window
     std::set<std::string> spotPartsTried_;  // spotSampleParts tried
-    std::set<int> areasApart_;            // areas compared in a new process
+    std::set<int> areasApart_;            // areas with a save due in a new process
+    int apartDueWritten_ = 0;             // saves written that were due there
     int triesForked_ = 0;
+    int triesAllowed_ = 0;   // 0: no end to the tries
+    bool TriesLeft() const { return triesAllowed_ == 0 || triesForked_ < triesAllowed_; }
     // The watched records as the last frame left them, and the save's words.
     std::vector<std::string> watched_;
     bool watchedValid_ = false;

@@ -4,11 +4,14 @@
 # paragraphs. Each block of lines runs as one shell, stopping at the first
 # line that fails, and each command of a paragraph as a block of its own, all
 # in the README's order, as written but in a short version: the long runs cut
-# short, /tmp/ a folder of this test's own, the build folder of the README
-# (build/test) the one this test was built in, and the pictures the writer
+# short (each whole sweep over the road's first stretch with its first tries,
+# the storyboard stopped once it has drawn its first frames), the cases a
+# ctest command selects listed, not run (the test script runs every one of
+# them beside this check), /tmp/ a folder of this test's own, the build
+# folder of the README (build/test) the one this test was built in, and the pictures the writer
 # makes for docs/ written aside and compared with docs/ instead of over it.
 # A command fails when it exits non-zero, and also when it selects no test
-# (ctest's "No tests were found", a test program running 0 tests or, given
+# (ctest's "No tests were found" or "Total Tests: 0", a test program running 0 tests or, given
 # a flag it does not know, printing its help and running none), as a check
 # that finds nothing checks nothing. Each line of a block must succeed,
 # the first commands of a line joined by && too (a cd that fails there
@@ -53,12 +56,13 @@ shorten=(
   -e 's#/tmp/#'"$work"'/tmp/#g'
   -e 's/-max_total_time=[0-9]+/-max_total_time=2/g'
   -e 's/QM_SOAK_FRAMES=[0-9]+/QM_SOAK_FRAMES=30/g'
-  -e 's/QM_SAVE_SWEEP=whole/QM_SAVE_SWEEP=1/g'
-  -e 's/QM_DEVICE_LOSS_SWEEP=whole/QM_DEVICE_LOSS_SWEEP=1/g'
+  -e 's/QM_SAVE_SWEEP=whole/QM_SAVE_SWEEP=1 QM_SWEEP_TRIES=6/g'
+  -e 's/QM_DEVICE_LOSS_SWEEP=whole/QM_DEVICE_LOSS_SWEEP=1 QM_SWEEP_TRIES=6/g'
+  -e 's#(^|&& |; )ctest #\1ctest -N #g'
   -e 's/QM_SHOTS=[0-9]+/QM_SHOTS=1/g'
   -e 's#(build/release/bench/quillmarch_bench)$#\1 --benchmark_filter=BM_StageStepStanding#'
   -e 's#(quillmarch_writer pictures) docs#\1 '"$work"'/docs#'
-  -e 's#^([^ ]*quillmarch_writer storyboard )#timeout 60 \1#'
+  -e 's#^([^ ]*quillmarch_writer storyboard )([^ ]+)#'"$repo"'/tests/scripts/first_pictures.sh 20 600 \2 \1\2#'
   -e 's#build/test(/| |$)#'"$build_named"'\1#g'
 )
 
@@ -101,13 +105,8 @@ run_block() {
   (cd "$repo" && bash -e "$block.run") > "$block.out" 2>&1
   local status=$?
   local took="$((SECONDS - started)) s"
-  # The storyboard is cut short by its bound: it must have drawn frames by then.
-  if [ "$status" -eq 124 ] && grep -q 'storyboard' "$block.run" &&
-     [ -n "$(find "$work/tmp" -path '*storyboard*' -name '*.png' -print -quit)" ]; then
-    status=0
-  fi
   local why="exit $status"
-  if [ "$status" -eq 0 ] && grep -qE 'No tests were found|Running 0 tests from|Failed to match any benchmarks' "$block.out"; then
+  if [ "$status" -eq 0 ] && grep -qE 'No tests were found|^Total Tests: 0$|Running 0 tests from|Failed to match any benchmarks' "$block.out"; then
     status=1
     why="it selects no test"
   fi
