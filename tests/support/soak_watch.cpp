@@ -345,7 +345,11 @@ bool RoundEngaged() {
 // encounter A 241 and 343, encounter B 338 and 447, the final fight 357.
 const FightRow kFights[] = {
     {"round 1", RoundRuns<1>, Round1Progress, {660, 1140}, RoundPlaces, nullptr, RoundEngaged},
-    {"round 2", RoundRuns<2>, Round2Progress, {1140, 1140}, RoundPlaces, nullptr, RoundEngaged},
+    // Counted by new progress alone, round 2 stands for as long as random keys
+    // take to land the blows its three talks need (each of its own kind and
+    // reach), past 19 minutes in 400 long soaks at its starts: its limit is
+    // past the stage time of a long soak, so it is judged as the soak ends.
+    {"round 2", RoundRuns<2>, Round2Progress, {1800, 1800}, RoundPlaces, nullptr, RoundEngaged},
     {"round 3", RoundRuns<3>, Round3Progress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
     {"round 4", RoundRuns<4>, Round4Progress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
     {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
@@ -944,8 +948,11 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) next(2);
     if (fightStep_ == 2 && fightStepFrames_ > kSecond / 2) next(3);
     if (fightStep_ == 3 && fightStepFrames_ > kSecond / 2) next(0);
-    if (fightStep_ == 0 || fightStep_ == 3) return {toward};
+    if (fightStep_ == 0) return {toward};
     if (fightStep_ == 2) return {away};
+    // Back at it with a dash, turned first: some ends come only as she runs
+    // at the opponent (round 2's, whose hops over her touch her).
+    if (fightStep_ == 3) return {fightStepFrames_ < 3 ? toward : VkLetter('X')};
     // Facing it for a frame or two, then a blow held, then let go; each
     // blow of hers in turn.
     const int beat = fightStepFrames_ % 16;
@@ -996,7 +1003,7 @@ std::string PlayerWhoTries::Tried() const {
             return std::string(restlessFrames_ != 0 ? "a player who played on with random keys for " +
                                                           std::to_string(restlessFrames_ / kSecond) + " s, then " : "a player who ") +
                    "walked at the opponents of " + (stall_.fight != nullptr ? stall_.fight : "the fight") +
-                   " and struck, stepping away and back, for " + std::to_string(kFightTryFrames / kSecond) +
+                   " and struck, stepping away and dashing back, for " + std::to_string(kFightTryFrames / kSecond) +
                    " s never moved it on";
         case Stall::kStandingStill:
             return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +
