@@ -567,6 +567,16 @@ std::string StallWords(const Stall& stall) {
 
 class SoakRun : public AreaRun {
 protected:
+    // A player who tries holds just the keys she wants this frame: the ones
+    // she held and no longer wants are let go, the new ones pressed.
+    void HoldJust(std::vector<int>& holding, const std::vector<int>& want) {
+        for (int k : holding)
+            if (std::find(want.begin(), want.end(), k) == want.end()) LetGo(k);
+        for (int k : want)
+            if (std::find(holding.begin(), holding.end(), k) == holding.end()) Hold(k);
+        holding = want;
+    }
+
     // The game as it stands handed to a player who tries, in a process of
     // its own with a copy of the game's folder, so that this game goes on
     // as if nobody had tried: true when she got out, else `tried` says
@@ -607,11 +617,7 @@ protected:
                         break;
                     }
                     const std::vector<int> want = player.Keys(n);
-                    for (int k : std::vector<int>(holding))
-                        if (std::find(want.begin(), want.end(), k) == want.end()) LetGo(k);
-                    for (int k : want)
-                        if (std::find(holding.begin(), holding.end(), k) == holding.end()) Hold(k);
-                    holding = want;
+                    HoldJust(holding, want);
                     PlayFrames(1);
                     out = player.Out();
                 }
@@ -1041,11 +1047,7 @@ TEST_F(SoakTry, PinnedSheJumpsWalkingRunningAndDashingEachWay) {
     std::int32_t before = 0;
     for (int n = 0; !player.Done(n); ++n) {
         const std::vector<int> want = player.Keys(n);
-        for (int k : std::vector<int>(holding))
-            if (std::find(want.begin(), want.end(), k) == want.end()) LetGo(k);
-        for (int k : want)
-            if (std::find(holding.begin(), holding.end(), k) == holding.end()) Hold(k);
-        holding = want;
+        HoldJust(holding, want);
         PlayFrames(1);
         const std::int32_t kind = PlayerMoveState.jumpKind;
         const std::size_t way = static_cast<std::size_t>(n / kWay);

@@ -39,6 +39,19 @@ protected:
     std::int32_t lastLine = 0;
     int direction = 0;   // the walk key held: 1 right, -1 left, 0 none
 
+    // The tower slot with her at x, the view's left edge at scrollX, and its
+    // three floors as given.
+    void StartAtTheTower(std::int32_t x, std::int32_t scrollX, std::int32_t level1, std::int32_t level2,
+                         std::int32_t level3) {
+        ASSERT_NO_FATAL_FAILURE(StartFromSlot([=] {
+            SlotWordsOf("tower")();
+            PlayerState.x = x;
+            ScrollX = scrollX;
+            FloorGateState.level1 = level1;
+            FloorGateState.level2 = level2;
+            FloorGateState.level3 = level3;
+        }));
+    }
     void Note() {
         const std::int32_t f = DialogueChannels.fieldLine;
         if (f != 0 && f != lastLine) shown.push_back({f, PlayerState.x, PlayerState.hp});
@@ -201,14 +214,7 @@ TEST_F(FarField, TheTowersFloorsAreClimbedNotWalkedUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.level1 << c.level2 << c.level3);
         if (&c != cases) AnotherGame();
-        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
-            SlotWordsOf("tower")();
-            PlayerState.x = T - 60;
-            ScrollX = T - 500;
-            FloorGateState.level1 = c.level1;
-            FloorGateState.level2 = c.level2;
-            FloorGateState.level3 = c.level3;
-        }));
+        ASSERT_NO_FATAL_FAILURE(StartAtTheTower(T - 60, T - 500, c.level1, c.level2, c.level3));
         std::int32_t highest = PlayerState.y;
         Hold(VK_RIGHT);
         Play([&] {
@@ -252,14 +258,7 @@ TEST_F(FarField, ALandingOrADashDoesNotClimbTheTower) {
         SCOPED_TRACE(testing::Message() << c.what << " from T" << c.from - T << ", floors " << c.level1 << c.level2
                                         << c.level3);
         if (&c != cases) AnotherGame();
-        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
-            SlotWordsOf("tower")();
-            PlayerState.x = c.from;
-            ScrollX = c.from - 500;
-            FloorGateState.level1 = c.level1;
-            FloorGateState.level2 = c.level2;
-            FloorGateState.level3 = c.level3;
-        }));
+        ASSERT_NO_FATAL_FAILURE(StartAtTheTower(c.from, c.from - 500, c.level1, c.level2, c.level3));
         Hold(c.gait);
         int frame = 0;
         std::int32_t stoodHighest = 640, eastmost = PlayerState.x;
@@ -301,14 +300,7 @@ TEST_F(FarField, APushIntoTheTowersFootIsNoClimb) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "floors " << c.level1 << c.level2 << c.level3);
         if (&c != cases) AnotherGame();
-        ASSERT_NO_FATAL_FAILURE(StartFromSlot([&c] {
-            SlotWordsOf("tower")();
-            PlayerState.x = T - 8;
-            ScrollX = T - 500;
-            FloorGateState.level1 = c.level1;
-            FloorGateState.level2 = c.level2;
-            FloorGateState.level3 = c.level3;
-        }));
+        ASSERT_NO_FATAL_FAILURE(StartAtTheTower(T - 8, T - 500, c.level1, c.level2, c.level3));
         PlayerState.x = T - 8;
         HurtPlayerFromEncounter(10, 15, 1, 600);
         PlayFrames(2);
