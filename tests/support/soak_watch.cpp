@@ -336,20 +336,22 @@ bool RoundEngaged() {
 }
 
 // Each fight's limits are half as long again as the longest it went without
-// moving on in 107 long soaks (half an hour of random keys) at each of its
-// starts, 307 at soldier fight 2's: round 1 431 s engaged and 754 met (she
-// keeps to an end of the ring), round 2 752 (its end, its opponent crawling
-// until she runs at it), round 3 272, round 4 155, the Era03 duel 719, the
-// fighter 360, the arena 126 engaged and 451 met (enemy 2, waiting for her
-// in its corner), soldier fight 1 113, soldier fight 2 271 and 322,
-// encounter A 241 and 343, encounter B 338 and 447, the final fight 357.
+// new progress in clean long soaks (half an hour of random keys), the longer
+// of two counts: 107 soaks at each of its starts under the rule that took
+// any change for progress, and over 100 at each under the rule that takes
+// only new progress toward the end. Longest, in seconds engaged and met:
+// round 1 529 and 816 (she keeps to an end of the ring), round 2 1221 (its
+// three talks), round 3 272, round 4 155, the Era03 duel 719, the fighter
+// 360, the arena 133 and 508 (enemy 2, waiting for her in its corner),
+// soldier fight 1 147, soldier fight 2 300 and 350, encounter A 241 and
+// 343, encounter B 357 and 532, the final fight 357.
 const FightRow kFights[] = {
-    {"round 1", RoundRuns<1>, Round1Progress, {660, 1140}, RoundPlaces, nullptr, RoundEngaged},
+    {"round 1", RoundRuns<1>, Round1Progress, {795, 1225}, RoundPlaces, nullptr, RoundEngaged},
     // Counted by new progress alone, round 2 stands for as long as random keys
     // take to land the blows its three talks need (each of its own kind and
-    // reach), past 19 minutes in 400 long soaks at its starts: its limit is
-    // past the stage time of a long soak, so it is judged as the soak ends.
-    {"round 2", RoundRuns<2>, Round2Progress, {1800, 1800}, RoundPlaces, nullptr, RoundEngaged},
+    // reach): its limit is past the stage time of a long soak, so it is
+    // judged as the soak ends.
+    {"round 2", RoundRuns<2>, Round2Progress, {1835, 1835}, RoundPlaces, nullptr, RoundEngaged},
     {"round 3", RoundRuns<3>, Round3Progress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
     {"round 4", RoundRuns<4>, Round4Progress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
     {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
@@ -383,7 +385,7 @@ const FightRow kFights[] = {
          p.Falls(e.guardBreaks >= 3 ? kNoFurther : e.hp, kNoFurther);
          p.Falls(Era03ArenaEnemy3.hp, -1);
      },
-     {210, 690},
+     {210, 765},
      [](Places& places) {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          if (s == 3) places.emplace_back(Era03ArenaBoss1.x, Era03ArenaBoss1.y);
@@ -408,7 +410,7 @@ const FightRow kFights[] = {
          for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(Era04SoldierSlots.hp[i], 0);
          p.Rises(SoldiersBeaten(), kSoldierSlots);
      },
-     {180, 180},
+     {225, 225},
      SoldierPlaces, &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
     // The second's row stands to attention (frame 20), its talk holding
     // her, until she strikes soldier 4: no fight. The alert that follows
@@ -445,7 +447,7 @@ const FightRow kFights[] = {
          p.Rises(SoldiersBeaten(), kSoldierSlots);
          p.Moves(Era04CameraStage);
      },
-     {420, 510},
+     {450, 525},
      [](Places& places) {
          const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
          for (int i = 1; i <= kSoldierSlots; ++i)
@@ -481,7 +483,7 @@ const FightRow kFights[] = {
          p.Moves(f.stage * 2 + (f.damageTotal == 0 ? 1 : 0));
          p.Rises(f.damageTotal, f.stage >= 3 ? 11 : 2001);
      },
-     {510, 690},
+     {540, 800},
      [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); }, &kEncounterBHold,
      [] { return InThePicture(EncounterBFigure.x); }},
     // The queen's reactions are her answers. Her damage turns the fight past
