@@ -343,7 +343,7 @@ bool RoundEngaged() {
 // round 1 529 and 816 (she keeps to an end of the ring), round 2 1221 (its
 // three talks), round 3 272, round 4 155, the Era03 duel 719, the fighter
 // 360, the arena 133 and 508 (enemy 2, waiting for her in its corner),
-// soldier fight 1 147, soldier fight 2 300 and 350, encounter A 241 and
+// soldier fight 1 159, soldier fight 2 300 and 350, encounter A 241 and
 // 343, encounter B 357 and 532, the final fight 357.
 const FightRow kFights[] = {
     {"round 1", RoundRuns<1>, Round1Progress, {795, 1225}, RoundPlaces, nullptr, RoundEngaged},
@@ -410,7 +410,7 @@ const FightRow kFights[] = {
          for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(Era04SoldierSlots.hp[i], 0);
          p.Rises(SoldiersBeaten(), kSoldierSlots);
      },
-     {225, 225},
+     {240, 240},
      SoldierPlaces, &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
     // The second's row stands to attention (frame 20), its talk holding
     // her, until she strikes soldier 4: no fight. The alert that follows
