@@ -96,8 +96,12 @@ void StepBarrier() {
     std::int32_t& x = PlayerState.x;
     // Only as she comes up to door 4 from the west: one who came through in
     // the other weapon mode and changed it in the hall is not taken back.
+    // No fight's room takes her there, so none keeps the barrier from her:
+    // encounter B, armed as she crosses the door, waits for her beyond it
+    // while she may walk back, change her weapon west of the door and come
+    // again, and her first weapon lands no blow on it.
     const bool atTheDoor = Era04Door4 - 150 < x && x < Era04Door4;
-    if (EventFlags.barrierRunning == 0 && PlayerState.weaponMode1 == 1 && atTheDoor && !ARoomIsHeld()) {
+    if (EventFlags.barrierRunning == 0 && PlayerState.weaponMode1 == 1 && atTheDoor) {
         x = Era04Door4 - 150;
         EventFlags.barrierRunning = 1;
         RunBarrierEvent(0);

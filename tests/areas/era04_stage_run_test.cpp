@@ -2,10 +2,12 @@
 // doors, the trap room and the barrier, then on past it in weapon mode 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "areas/era04_encounters/records.h"
 #include "areas/era04_stage/records.h"
 #include "core/area_flags.h"
 #include "core/floors.h"
@@ -111,6 +113,43 @@ TEST_F(Era04StageRun, FromTheEntranceToTheBarrierAndPastItInTheOtherWeaponMode) 
     EXPECT_EQ(PlaysOf(93), 1);
     EXPECT_LT(PlayerState.x, Era04Door4);
     EXPECT_EQ(HoldsEndedUnkept, 0u) << "a hold left by " << LastHoldEndedUnkept;
+}
+
+// Encounter B, armed as she crosses door 4, waits beyond it for her to come
+// on; she may walk back meanwhile and change her weapon west of the door,
+// where the equipment page allows it. Coming again in her first weapon she
+// is stopped by the barrier as on any approach: past the door the page
+// refuses the switch back, and her first weapon lands no blow on it.
+TEST_F(Era04StageRun, BackAtDoor4InHerFirstWeaponWhileEncounterBWaitsTheBarrierStopsHer) {
+    StartFromSlot(SlotWordsOf("encounter_b"));
+    ASSERT_TRUE(Play([] { return Era04AreaFlag == 1 && GameFlow.phase == 1; }, 200));
+    Hold(VK_RIGHT);
+    ASSERT_TRUE(Play([] { return PlayerState.x >= Era04Door4 + 40; }, 600));
+    LetGo(VK_RIGHT);
+    ASSERT_NE(EncounterBFigure.bodyPose, 0) << "encounter B was not armed";
+    Hold(VK_LEFT);
+    ASSERT_TRUE(Play([] { return PlayerState.x < Era04Door4 - 400; }, 600));
+    LetGo(VK_LEFT);
+    // The equipment page's switch, as in the test above.
+    PlayerState.weaponMode1 = 1;
+    PlayerState.weaponMode2 = 0;
+    std::int32_t farthest = PlayerState.x;
+    Hold(VK_RIGHT);
+    const bool stopped = Watch(
+        [&] {
+            farthest = std::max(farthest, PlayerState.x);
+            return Era04DoorLocks[4] == 1;
+        },
+        600);
+    const std::int32_t x = PlayerState.x;
+    Play([&] {
+        farthest = std::max(farthest, PlayerState.x);
+        return false;
+    }, 64 * 3);
+    LetGo(VK_RIGHT);
+    EXPECT_TRUE(stopped) << "the barrier never shut door 4";
+    EXPECT_EQ(x, Era04Door4 - 150);
+    EXPECT_LT(farthest, Era04Door4) << "she went through into encounter B in her first weapon";
 }
 
 // Era04's rooms have no ground under her feet but a jump's arc: back on the

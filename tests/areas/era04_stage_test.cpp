@@ -110,12 +110,6 @@ TEST_F(Era04StageTest, TheNextFightWaitsWhileAnotherHoldsHerInItsRoom) {
              At(D4 + 100, D4 - 1000);
              Drive();
          }, D5 + 500, D5 + 100, [] { return Era04DoorLocks[6] == 1; }},
-        {"encounter B, then the barrier", [&] {
-             Era04Progress.soldierFight2Done = Era04Progress.encounterADone = 1;
-             PlayerState.weaponMode1 = 1;
-             At(D4 + 100, D4 - 1000);
-             Drive();
-         }, D4 - 100, D4 - 1000, [] { return PlayerState.x == D4 - 150; }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
