@@ -567,6 +567,32 @@ std::string StallWords(const Stall& stall) {
 
 class SoakRun : public AreaRun {
 protected:
+    // F2 to the menu, the switch's keys as the soak presses them (one frame
+    // down, three for the page) and F2 after F2 back: true once the menu
+    // came up and the stage is back. Once the page has gone F2 waits: one
+    // pressed as the stage comes back opens the menu again.
+    bool VisitTheMenu(GearHands& gear) {
+        int onMenu = 0, nextKeyAt = 0;
+        bool shown = false;
+        for (int f = 0; f < 64 * 30 && !(shown && onMenu == 0 && GameFlow.phase == 1); ++f) {
+            int key = 0;
+            const bool f2 = f % 16 == 0 && (!shown || onMenu > 0);
+            if (f >= nextKeyAt) key = gear.Drives() ? gear.Key() : f2 ? VK_F2 : 0;
+            if (key != 0) {
+                Hold(key);
+                PlayFrames(1);
+                LetGo(key);
+                nextKeyAt = f + 4;
+            } else {
+                PlayFrames(1);
+            }
+            onMenu = OnAMenuPage() ? onMenu + 1 : 0;
+            gear.Note(onMenu);
+            shown = shown || onMenu > 0;
+        }
+        return shown && GameFlow.phase == 1;
+    }
+
     // A player who tries holds just the keys she wants this frame: the ones
     // she held and no longer wants are let go, the new ones pressed.
     void HoldJust(std::vector<int>& holding, const std::vector<int>& want) {
@@ -609,6 +635,7 @@ protected:
                 std::vector<int> holding;
                 bool out = false;
                 bool standing = true;
+                int tries = 0;
                 for (int n = 0; !out && !player.Done(n) && !plat::headless::WindowClosed(); ++n) {
                     // Handed at her defeat, she is stood up again and her
                     // HP kept up for the try.
@@ -620,9 +647,10 @@ protected:
                     HoldJust(holding, want);
                     PlayFrames(1);
                     out = player.Out();
+                    tries = n + 1;
                 }
                 said = !standing ? std::string("oher defeat was a scene's own game over, which no copy takes back")
-                       : out     ? "o" + player.WayOut()
+                       : out     ? "o" + player.WayOut() + " after " + std::to_string(tries / PlayerWhoTries::kSecond) + " s"
                                  : "s" + player.Tried() + (stall.atHerDefeat ? ", her HP kept up" : "");
                 std::error_code ec;
                 std::filesystem::remove_all(Dir(), ec);
@@ -952,26 +980,10 @@ TEST_F(SoakKeys, EveryThirdVisitToTheMenuSwitchesHerGear) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         const auto gearBefore = std::make_pair(PlayerState.weaponMode1, EquipmentFlags.worn);
         const int switches = gear.switches;
-        // F2 to the menu, the switch's keys as the soak presses them (one
-        // frame down, three for the page), and F2 after F2 back.
-        int onMenu = 0, nextKeyAt = 0;
-        bool shown = false;
-        for (int f = 0; f < 64 * 30 && !(shown && onMenu == 0 && GameFlow.phase == 1); ++f) {
-            int key = 0;
-            if (f >= nextKeyAt) key = gear.Drives() ? gear.Key() : f % 16 == 0 ? VK_F2 : 0;
-            if (key != 0) {
-                Hold(key);
-                PlayFrames(1);
-                LetGo(key);
-                nextKeyAt = f + 4;
-            } else {
-                PlayFrames(1);
-            }
-            onMenu = OnAMenuPage() ? onMenu + 1 : 0;
-            gear.Note(onMenu);
-            shown = shown || onMenu > 0;
-        }
-        ASSERT_TRUE(shown && GameFlow.phase == 1) << "the menu never came up, or never went";
+        ASSERT_TRUE(VisitTheMenu(gear)) << "the menu never came up, or never went";
+        // An F2 pressed as the stage came back opens the menu again.
+        RunFrames(16);
+        ASSERT_EQ(GameFlow.phase, 1) << "the menu came up again after the visit";
         const bool driven = visit % GearHands::kEvery == 0;
         EXPECT_EQ(gear.switches - switches, driven ? 1 : 0);
         EXPECT_EQ(std::make_pair(PlayerState.weaponMode1, EquipmentFlags.worn) != gearBefore, driven);
@@ -1025,7 +1037,7 @@ TEST_F(SoakTry, APlayerWhoTriesPlaysACopyAndTheGameGoesOnAsItStood) {
     const std::vector<std::string> files = ListFiles();
     std::string tried;
     EXPECT_TRUE(PlayerGotOut({Stall::kPinned, x}, {}, &tried)) << tried;
-    EXPECT_EQ(tried, "she stayed clear of the spot");
+    EXPECT_EQ(tried, "she stayed clear of the spot after 2 s");
     EXPECT_FALSE(PlayerGotOut({Stall::kStandingFight, 0, "a fight nobody fights"}, {}, &tried));
     EXPECT_NE(tried.find("a player who walked at the opponents of a fight nobody fights"), std::string::npos) << tried;
     EXPECT_EQ(PlayerState.x, x);

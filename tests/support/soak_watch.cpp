@@ -344,7 +344,9 @@ bool RoundEngaged() {
 // three talks), round 3 272, round 4 155, the Era03 duel 719, the fighter
 // 360, the arena 133 and 508 (enemy 2, waiting for her in its corner),
 // soldier fight 1 159, soldier fight 2 300 and 350, encounter A 241 and
-// 343, encounter B 357 and 532, the final fight 357.
+// 343, encounter B 357 and 532, the final fight 357; the Era03 creature 154
+// (counted under the newer rule alone, over 150 soaks at each of its three
+// starts: the creature's, the field's and the duel's).
 const FightRow kFights[] = {
     {"round 1", RoundRuns<1>, Round1Progress, {795, 1225}, RoundPlaces, nullptr, RoundEngaged},
     // Counted by new progress alone, round 2 stands for as long as random keys
@@ -358,6 +360,25 @@ const FightRow kFights[] = {
      [](FightProgress& p) { p.Falls(Era03Duel.hp, 0); },
      {1080, 1080},
      [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
+    // The field's creature stands, whole again, at each of its places as the
+    // view comes back to it, and holds her on the side she came from: met
+    // there on her way back to the duel, it is the fight she has until she
+    // beats it, moved on by each part she bats back into it and each blow
+    // to its body.
+    {"the Era03 creature",
+     [] {
+         const Era03CreaturePartsRecord& c = Era03CreatureParts;
+         return c.creatureX != 0 && c.bodyHp > 0 && std::abs(PlayerState.x - c.creatureX) < 800;
+     },
+     [](FightProgress& p) {
+         const Era03CreaturePartsRecord& c = Era03CreatureParts;
+         std::int32_t parts = 0;
+         for (int i = 1; i <= c.partCount; ++i) parts += c.code[i] != 0 ? 1 : 0;
+         p.Falls(c.bodyHp, 0);
+         p.Falls(parts, 0);
+     },
+     {240, 240},
+     [](Places& places) { places.emplace_back(Era03CreatureParts.creatureX, 640); }},
     {"the Era03 fighter", [] { return Era03Fighter.encounterState == 2; },
      // It falls below 0.
      [](FightProgress& p) { p.Falls(Era03Fighter.hp, -1); },
@@ -683,10 +704,11 @@ FightLimits SoakWatch::Limits(const char* fight) const {
     return FightLimitsOf(fight);
 }
 
-std::string SoakWatch::JudgeStanding(int frame, const char* when, bool atHerDefeat) {
+std::string SoakWatch::JudgeStanding(int frame, const char* when, bool atHerDefeat, int leftOfItsLimit) {
     const FightRow& fight = kFights[fightIndex_];
     std::string tried;
-    if (!StuckToo({Stall::kStandingFight, 0, fight.name, fightBests_[fightIndex_], atHerDefeat}, &tried)) {
+    if (!StuckToo({Stall::kStandingFight, 0, fight.name, fightBests_[fightIndex_], atHerDefeat, leftOfItsLimit},
+                  &tried)) {
         standingFrames_ = metStandingFrames_ = 0;
         return "";
     }
@@ -716,7 +738,9 @@ std::string SoakWatch::AtTheEnd(int frame) {
     if (fightIndex_ < 0 || !OnStage() ||
         !StandsPastItsCleanMaximum(standingFrames_, metStandingFrames_, Limits(kFights[fightIndex_].name)))
         return "";
-    return JudgeStanding(frame, "as the soak ended, ", false);
+    const FightLimits limits = Limits(kFights[fightIndex_].name);
+    const int left = std::min(limits.engaged - standingFrames_, limits.met - metStandingFrames_);
+    return JudgeStanding(frame, "as the soak ended, ", false, left);
 }
 
 std::string SoakWatch::NoteDefeat(int frame) {
@@ -878,7 +902,8 @@ PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall), progress_(st
     keyedPrint_ = KeyedWordsPrint();
     if (const FightRow* f = FightNamed(stall.fight)) {
         fightIndex_ = static_cast<int>(f - kFights);
-        if (stall.atHerDefeat) restlessFrames_ = FightLimitsOf(f->name).met;
+        restlessFrames_ = stall.atHerDefeat ? std::max(FightLimitsOf(f->name).met, kDefeatPlayFrames)
+                                            : std::max(stall.leftOfItsLimit, 0);
         // Handed no best, she starts from the words as they stand.
         if (progress_.Empty()) {
             FightProgress now;

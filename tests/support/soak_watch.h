@@ -97,6 +97,9 @@ struct Stall {
     // Handed at her defeat: the copy stands her up again and keeps her HP
     // up for the try (a test's copy, not the game).
     bool atHerDefeat = false;
+    // Judged as the soak ends, the frames its limit had left: she plays
+    // them on first, as the soak would have.
+    int leftOfItsLimit = 0;
 };
 
 // In a copy handed at her defeat, before each frame of the try: the game
@@ -140,10 +143,15 @@ public:
     static constexpr int kTurnFrames = 8, kJumpLeadFrames = 12;
     // A fight is tried for this long at most.
     static constexpr int kFightTryFrames = 60 * kSecond;
-    // Handed a fight at her defeat, she first plays on as a restless player
-    // does (random keys) for as long as the
-    // fight may stand when met, her HP kept up, then tries as above: a fight
-    // that kills her before its limit is given all of it.
+    // Handed a fight as the soak ends, she first plays on as a restless
+    // player does (random keys) for what its limit had left. Handed one at
+    // her defeat, she plays on so, her HP kept up, for as long as the fight
+    // may stand when met and at least this long, then tries as above. A fight she
+    // loses stands in clean soaks only until she is defeated, so its limit
+    // says little of how long random keys take to move it on: in the final
+    // fight, her blade's blows reach the queen in its few openings alone,
+    // and copies took up to 23 minutes.
+    static constexpr int kDefeatPlayFrames = 40 * 60 * kSecond;
     int RestlessFrames() const { return restlessFrames_; }
     // Each of Enter and the answers, then a wait this long for something
     // to move.
@@ -237,7 +245,7 @@ private:
     std::string NoteDefeat(int frame);
     FightLimits Limits(const char* fight) const;
     // The fight standing now handed to a player who tries: its words.
-    std::string JudgeStanding(int frame, const char* when, bool atHerDefeat);
+    std::string JudgeStanding(int frame, const char* when, bool atHerDefeat, int leftOfItsLimit = 0);
     std::string NoteLine(int frame);
     std::string NoteHold(int frame);
     void NoteLongest(const char* fight, int engaged, int met);

@@ -558,6 +558,17 @@ void InRound(std::int32_t round, std::int32_t hp) {
     opponents[round - 1]->frame = 3;
 }
 
+// The field's creature 300 px before her, its 38 parts on it, its body's
+// HP at 7 of 10.
+void ACreatureBeforeHer() {
+    Standing();
+    Era03CreaturePartsRecord& c = Era03CreatureParts;
+    c.creatureX = PlayerState.x + 300;
+    c.bodyHp = 7;
+    c.partCount = 38;
+    for (int i = 1; i <= c.partCount; ++i) c.code[i] = 1;
+}
+
 // What moves each fight on toward its end, and what leaves it where it
 // stood: a change made once, a second before the limit of a fight that has
 // her engaged, after what a row does in its first frame. Unmoved, the fight
@@ -668,6 +679,13 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByNewProgressTowardItsEnd) {
              TakeHoldAsSheMovesOn(kHoldKeys);
          },
          [] { EncounterBFigure.damageTotal += 200; }, false, [] { LetGoOfHeroine(kEncounterBHold); }},
+        // The creature met on her way: each part she bats back into it
+        // moves it on; its body's HP, given back as it stands whole again,
+        // counts only below the lowest it had reached.
+        {"the Era03 creature, a part batted back into it", "the Era03 creature", ACreatureBeforeHer,
+         [] { Era03CreatureParts.code[7] = 0; }, true},
+        {"the Era03 creature, its body's HP given back and falling again", "the Era03 creature", ACreatureBeforeHer,
+         [] { Era03CreatureParts.bodyHp = 8; }, false, [] { Era03CreatureParts.bodyHp = 10; }},
         {"the final fight, the queen's damage", "the final fight", [] {
              Standing();
              BossMusicFlag = 1;
@@ -829,6 +847,10 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
         EXPECT_NE(seen.find(r.says), std::string::npos) << r.what << ": " << seen;
         ASSERT_EQ(handed.size(), 1u) << r.what;
         EXPECT_EQ(handed[0].atHerDefeat, r.defeat) << r.what;
+        // She plays on first: as the soak ends, for what its limit had left;
+        // at her defeat, for at least as long as random keys took in copies.
+        const int playsOn = r.defeat ? PlayerWhoTries::kDefeatPlayFrames : kRound2.engaged - (r.last - 1);
+        EXPECT_EQ(PlayerWhoTries(handed[0]).RestlessFrames(), playsOn) << r.what;
     }
 }
 
