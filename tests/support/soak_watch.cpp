@@ -364,11 +364,13 @@ const FightRow kFights[] = {
     // view comes back to it, and holds her on the side she came from: met
     // there on her way back to the duel, it is the fight she has until she
     // beats it, moved on by each part she bats back into it and each blow
-    // to its body.
+    // to its body. Only then: met anywhere else, its coming and going would
+    // set the clock of a fight she wandered off from going again.
     {"the Era03 creature",
      [] {
          const Era03CreaturePartsRecord& c = Era03CreatureParts;
-         return c.creatureX != 0 && c.bodyHp > 0 && std::abs(PlayerState.x - c.creatureX) < 800;
+         return Era03Duel.state == 1 && Era03Duel.frame != 0 && c.creatureX != 0 && c.creatureX < Era03Duel.x &&
+                c.bodyHp > 0 && std::abs(PlayerState.x - c.creatureX) < 800;
      },
      [](FightProgress& p) {
          const Era03CreaturePartsRecord& c = Era03CreatureParts;

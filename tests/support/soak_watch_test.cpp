@@ -558,10 +558,13 @@ void InRound(std::int32_t round, std::int32_t hp) {
     opponents[round - 1]->frame = 3;
 }
 
-// The field's creature 300 px before her, its 38 parts on it, its body's
-// HP at 7 of 10.
+// The field's creature 300 px before her on her way back to the duel, its
+// 38 parts on it, its body's HP at 7 of 10.
 void ACreatureBeforeHer() {
     Standing();
+    Era03Duel.state = 1;
+    Era03Duel.frame = 3;
+    Era03Duel.x = PlayerState.x + 2000;
     Era03CreaturePartsRecord& c = Era03CreatureParts;
     c.creatureX = PlayerState.x + 300;
     c.bodyHp = 7;
