@@ -356,10 +356,13 @@ void UpdateGatekeeper(std::int32_t arg) {
     RunThrow(now);
     const std::int32_t line = DialogueChannels.storyLine;
     if (line >= 26 && line <= 39 && ScrollX > kViewX) ScrollX = std::max(kViewX, ScrollX - 2);
+    // The steered view comes to the one the collecting game takes its
+    // objects at: left a pixel off by a blow that shook her as the throw
+    // ended, a view held anywhere else kept her keys for good.
     if (keeper.steer == 1) {
         TakeHoldOfHeroine();
-        if (ScrollX < kGatekeeperOrigin + 357) ++ScrollX;
-        if (ScrollX > kGatekeeperOrigin + 359) --ScrollX;
+        if (ScrollX < kViewX) ++ScrollX;
+        if (ScrollX > kViewX) --ScrollX;
     }
     if (MessageBoxOpen == 0) FieldTalkOpen = 0;
 }

@@ -182,6 +182,24 @@ TEST_F(FieldMiddleSteps, FirstTalkThrowAndGame) {
     for (const auto& o : CollectGameObjects) EXPECT_LE(o.state, 4);
 }
 
+// The view nudged off the one the collecting game waits for as the throw
+// ends (a blow shook her there): the steer brings it back, the objects come
+// and she is let go.
+TEST_F(FieldMiddleSteps, TheThrowEndsWhereverTheViewWasNudged) {
+    for (const std::int32_t nudge : {-1, 1, -5, 2}) {
+        SetUp();
+        GatekeeperRecord.done = 1;
+        GatekeeperRecord.state = 10;
+        ScrollX = G + 358;
+        ASSERT_TRUE(StepUntil([] { return GatekeeperRecord.state == 14; })) << nudge;
+        ScrollX += nudge;
+        EXPECT_TRUE(StepUntil([] { return CollectGameObjects[0].state == 11; }, 64 * 5)) << "nudged " << nudge;
+        Step();
+        EXPECT_EQ(GatekeeperRecord.state, 1) << "nudged " << nudge;
+        EXPECT_EQ(MessageBoxOpen, 0) << "nudged " << nudge;
+    }
+}
+
 // The second talk: gold and the answer decide whether a game is bought.
 TEST_F(FieldMiddleSteps, OfferTakesGoldOnlyForAPaidGame) {
     struct Case {
