@@ -8,6 +8,7 @@
 
 #include "areas/era00_era01/records.h"
 #include "areas/era02/records.h"
+#include "areas/era03/field_fighter.h"
 #include "areas/era03/records.h"
 #include "areas/era04_encounters/encounter_a.h"
 #include "areas/era04_encounters/encounter_b.h"
@@ -149,6 +150,12 @@ void FightProgress::Falls(std::int32_t value, std::int32_t end) { marks.push_bac
 void FightProgress::Rises(std::int32_t count, std::int32_t end) { marks.push_back({std::min(count, end), kRises}); }
 void FightProgress::Moves(std::int32_t phase) { marks.push_back({phase, kMoves}); }
 
+void FightBest::TakeAfresh(const FightProgress& now) {
+    best_ = now.marks;
+    seen_.assign(best_.size(), {});
+    for (std::size_t i = 0; i < best_.size(); ++i) seen_[i].push_back(best_[i].value);
+}
+
 bool FightBest::TakeIn(const FightProgress& now) {
     const std::vector<FightProgress::Mark>& marks = now.marks;
     bool same = marks.size() == best_.size();
@@ -186,7 +193,11 @@ namespace {
 
 struct FightRow {
     const char* name;
+    // Under way with her in it: the game steps it where she is.
     bool (*runs)();
+    // Its end reached: the next meeting is another fight. Not under way and
+    // not over, it is a fight she has walked off from, which waits for her.
+    bool (*over)();
     // What moves it on toward its end: its opponents' HP falling, one
     // beaten, its phase moving on. Her HP lost is none of it, nor is an
     // opponent's answer to her (a guard, a hop, a reaction, a volley): a
@@ -212,6 +223,14 @@ struct FightRow {
     // itself did as her HP ran out (the final fight stops its music and its
     // flag with it).
     void (*standUp)() = nullptr;
+    // Whether the game has handed its opponent back whole (the view lays the
+    // field's creature out afresh at each of its places): while it stands
+    // so, its best is taken afresh, so that what she does to it counts from
+    // whole again, its stand going on.
+    bool (*whole)() = nullptr;
+    // What its words remember of an earlier fight, forgotten as it is met
+    // anew (not as she comes back to it).
+    void (*fresh)() = nullptr;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -278,6 +297,22 @@ bool Fight2Fighter(int i) {
 template <std::int32_t round>
 bool RoundRuns() {
     return TournamentBoundsLock == 1 && TournamentState.state == round && RoundOpponent(round).frame != 0;
+}
+
+// The ring's bounds keep her in a round: its opponent gone from the ring
+// (beaten, or the tournament moved on) is its end.
+template <std::int32_t round>
+bool RoundOver() {
+    return !RoundRuns<round>();
+}
+
+// The field's creature comes whole with its body's HP and its parts.
+constexpr std::int32_t kCreatureHp = 10, kCreatureParts = 38;
+std::int32_t CreaturePartsOn() {
+    const Era03CreaturePartsRecord& c = Era03CreatureParts;
+    std::int32_t parts = 0;
+    for (int i = 1; i <= c.partCount && i < Era03CreaturePartsRecord::kSize; ++i) parts += c.code[i] != 0 ? 1 : 0;
+    return parts;
 }
 
 // A word the fight needs no further: it stands there for good.
@@ -348,59 +383,96 @@ bool RoundEngaged() {
 // (counted under the newer rule alone, over 150 soaks at each of its three
 // starts: the creature's, the field's and the duel's).
 const FightRow kFights[] = {
-    {"round 1", RoundRuns<1>, Round1Progress, {795, 1225}, RoundPlaces, nullptr, RoundEngaged},
+    {.name = "round 1",
+     .runs = RoundRuns<1>,
+     .over = RoundOver<1>,
+     .progress = Round1Progress,
+     .limits = {795, 1225},
+     .places = RoundPlaces,
+     .engaged = RoundEngaged},
     // Counted by new progress alone, round 2 stands for as long as random keys
     // take to land the blows its three talks need (each of its own kind and
     // reach): its limit is past the stage time of a long soak, so it is
     // judged as the soak ends.
-    {"round 2", RoundRuns<2>, Round2Progress, {1835, 1835}, RoundPlaces, nullptr, RoundEngaged},
-    {"round 3", RoundRuns<3>, Round3Progress, {420, 420}, RoundPlaces, nullptr, RoundEngaged},
-    {"round 4", RoundRuns<4>, Round4Progress, {240, 240}, RoundPlaces, nullptr, RoundEngaged},
-    {"the Era03 duel", [] { return Era03Duel.state == 1 && Era03Duel.frame != 0; },
-     [](FightProgress& p) { p.Falls(Era03Duel.hp, 0); },
-     {1080, 1080},
-     [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
-    // The field's creature stands, whole again, at each of its places as the
-    // view comes back to it, and holds her on the side she came from: met
-    // there on her way back to the duel, it is the fight she has until she
-    // beats it, moved on by each part she bats back into it and each blow
-    // to its body. Only then: met anywhere else, its coming and going would
-    // set the clock of a fight she wandered off from going again.
-    {"the Era03 creature",
-     [] {
-         const Era03CreaturePartsRecord& c = Era03CreatureParts;
-         return Era03Duel.state == 1 && Era03Duel.frame != 0 && c.creatureX != 0 && c.creatureX < Era03Duel.x &&
-                c.bodyHp > 0 && std::abs(PlayerState.x - c.creatureX) < 800;
+    {.name = "round 2",
+     .runs = RoundRuns<2>,
+     .over = RoundOver<2>,
+     .progress = Round2Progress,
+     .limits = {1835, 1835},
+     .places = RoundPlaces,
+     .engaged = RoundEngaged},
+    {.name = "round 3",
+     .runs = RoundRuns<3>,
+     .over = RoundOver<3>,
+     .progress = Round3Progress,
+     .limits = {420, 420},
+     .places = RoundPlaces,
+     .engaged = RoundEngaged},
+    {.name = "round 4",
+     .runs = RoundRuns<4>,
+     .over = RoundOver<4>,
+     .progress = Round4Progress,
+     .limits = {240, 240},
+     .places = RoundPlaces,
+     .engaged = RoundEngaged},
+    // The duel is stepped only while the view is near it: walked off from,
+    // it waits for her as it stood.
+    {.name = "the Era03 duel",
+     .runs = [] {
+         const Era03DuelRecord& d = Era03Duel;
+         return d.state == 1 && d.frame != 0 && ScrollX >= d.x - 1200 && ScrollX <= d.x + 500;
      },
-     [](FightProgress& p) {
+     .over = [] { return Era03Duel.state == 99; },
+     .progress = [](FightProgress& p) { p.Falls(Era03Duel.hp, 0); },
+     .limits = {1080, 1080},
+     .places = [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
+    // The field's creature holds her on the side she came from until she
+    // beats it, on her way to the duel and back, moved on by each part she
+    // bats back into it and each blow to its body. Walked off from (800 px
+    // and more), it waits; the view brings it back whole at each of its
+    // places, and while it stands whole its best is taken afresh: its count
+    // goes on across her meetings, but what she does to it each time counts.
+    {.name = "the Era03 creature",
+     .runs = [] {
          const Era03CreaturePartsRecord& c = Era03CreatureParts;
-         std::int32_t parts = 0;
-         for (int i = 1; i <= c.partCount; ++i) parts += c.code[i] != 0 ? 1 : 0;
-         p.Falls(c.bodyHp, 0);
-         p.Falls(parts, 0);
+         return c.creatureX != 0 && c.bodyHp > 0 && std::abs(PlayerState.x - c.creatureX) < 800;
      },
-     {240, 240},
-     [](Places& places) { places.emplace_back(Era03CreatureParts.creatureX, 640); }},
-    {"the Era03 fighter", [] { return Era03Fighter.encounterState == 2; },
+     .over = [] { return Era03CreatureParts.bodyHp <= 0; },
+     .progress = [](FightProgress& p) {
+         p.Falls(Era03CreatureParts.bodyHp, 0);
+         p.Falls(CreaturePartsOn(), 0);
+     },
+     .limits = {240, 240},
+     .places = [](Places& places) { places.emplace_back(Era03CreatureParts.creatureX, 640); },
+     .whole = [] { return Era03CreatureParts.bodyHp == kCreatureHp && CreaturePartsOn() == kCreatureParts; }},
+    // Stepped only while the view is near him.
+    {.name = "the Era03 fighter",
+     .runs = [] {
+         return Era03Fighter.encounterState == 2 && ScrollX >= kEra03FighterAnchor - 1200 &&
+                ScrollX <= kEra03FighterAnchor + 500;
+     },
+     .over = [] { return Era03Fighter.encounterState >= 98; },
      // It falls below 0.
-     [](FightProgress& p) { p.Falls(Era03Fighter.hp, -1); },
-     {540, 540},
-     [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
+     .progress = [](FightProgress& p) { p.Falls(Era03Fighter.hp, -1); },
+     .limits = {540, 540},
+     .places = [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
     // Enemy 2 waits in its corner of the arena, not drawn, until she comes
     // within its reach with it in the picture: no fight until they meet.
     // It strikes nothing of its own: it follows her and answers her blows
     // (a landing, its guard, or a throw), so it has her only while it
     // stands before her within a blow's reach; its guard broken moves it on
     // to its yielding. Enemy 3's volley waits, standing, for the view to
-    // bring it into the picture.
-    {"the Era03 arena",
-     [] {
+    // bring it into the picture. The scenes between them are the arena's
+    // own, which its posts keep her in: the fight waits through them.
+    {.name = "the Era03 arena",
+     .runs = [] {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          return s == 3 || (s == 5 && Era03ArenaEnemy2.pose != 0) || s == 7;
      },
+     .over = [] { return Era03ArenaEncounter.controllerState >= 8; },
      // Boss 1 and enemy 3 fall below 0; enemy 2 yields once three of its
      // guards are broken, whatever its HP.
-     [](FightProgress& p) {
+     .progress = [](FightProgress& p) {
          const Era03ArenaEnemy2Record& e = Era03ArenaEnemy2;
          p.Moves(Era03ArenaEncounter.controllerState);
          p.Falls(Era03ArenaBoss1.hp, -1);
@@ -408,15 +480,14 @@ const FightRow kFights[] = {
          p.Falls(e.guardBreaks >= 3 ? kNoFurther : e.hp, kNoFurther);
          p.Falls(Era03ArenaEnemy3.hp, -1);
      },
-     {210, 765},
-     [](Places& places) {
+     .limits = {210, 765},
+     .places = [](Places& places) {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          if (s == 3) places.emplace_back(Era03ArenaBoss1.x, Era03ArenaBoss1.y);
          if (s == 5) places.emplace_back(Era03ArenaEnemy2.x, Era03ArenaEnemy2.y);
          if (s == 7) places.emplace_back(Era03ArenaEnemy3.x, Era03ArenaEnemy3.y);
      },
-     nullptr,
-     [] {
+     .engaged = [] {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          const std::int32_t ahead = (Era03ArenaEnemy2.x - PlayerState.x) * PlayerState.facing;
          if (s == 5) return ahead >= 0 && ahead <= 200;
@@ -427,14 +498,17 @@ const FightRow kFights[] = {
     // is a fight until it gives her the errand (its end, on her return, is
     // a scene); every soldier of it fights, and each blow of hers brings
     // its fall nearer.
-    {"soldier fight 1",
-     [] { return SoldiersStand() && Era04Progress.soldierFight1Done == 0 && ErrandState == 0; },
-     [](FightProgress& p) {
+    {.name = "soldier fight 1",
+     .runs = [] { return SoldiersStand() && Era04Progress.soldierFight1Done == 0 && ErrandState == 0; },
+     .over = [] { return Era04Progress.soldierFight1Done != 0 || ErrandState != 0; },
+     .progress = [](FightProgress& p) {
          for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(Era04SoldierSlots.hp[i], 0);
          p.Rises(SoldiersBeaten(), kSoldierSlots);
      },
-     {240, 240},
-     SoldierPlaces, &kSoldierFight1Hold, [] { return SoldierInSight([](int) { return true; }); }},
+     .limits = {240, 240},
+     .places = SoldierPlaces,
+     .meeting = &kSoldierFight1Hold,
+     .engaged = [] { return SoldierInSight([](int) { return true; }); }},
     // The second's row stands to attention (frame 20), its talk holding
     // her, until she strikes soldier 4: no fight. The alert that follows
     // sends its six fighters (not soldier 4, not the guard of its end) to
@@ -445,14 +519,13 @@ const FightRow kFights[] = {
     // again as each fighter leaps in), as a fighter that has charged or
     // leapt in loses HP or falls, as the second wave comes in fresh, as the
     // view's stage moves on, and as it ends.
-    {"soldier fight 2",
-     [] {
-         const bool runs = SoldiersStand() && Era04Progress.soldierFight1Done == 1 &&
-                           Era04Progress.soldierFight2Done == 0 && Fight2Side != 0;
-         if (!runs) Fight2Charged = {};
-         return runs;
+    {.name = "soldier fight 2",
+     .runs = [] {
+         return SoldiersStand() && Era04Progress.soldierFight1Done == 1 && Era04Progress.soldierFight2Done == 0 &&
+                Fight2Side != 0;
      },
-     [](FightProgress& p) {
+     .over = [] { return Era04Progress.soldierFight2Done != 0; },
+     .progress = [](FightProgress& p) {
          const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
          for (int i = 1; i <= kSoldierSlots; ++i)
              Fight2Charged.secondWave = Fight2Charged.secondWave || s.hp[i] > kFirstWaveHp;
@@ -470,18 +543,21 @@ const FightRow kFights[] = {
          p.Rises(SoldiersBeaten(), kSoldierSlots);
          p.Moves(Era04CameraStage);
      },
-     {450, 525},
-     [](Places& places) {
+     .limits = {450, 525},
+     .places = [](Places& places) {
          const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
          for (int i = 1; i <= kSoldierSlots; ++i)
              if (s.frame[i] != 0 && s.hp[i] > 0 && Fight2Fighter(i)) places.emplace_back(s.x[i], s.y[i]);
      },
-     nullptr, [] { return SoldierInSight(Fight2Fighter); }},
+     .engaged = [] { return SoldierInSight(Fight2Fighter); },
+     .fresh = [] { Fight2Charged = {}; }},
     // Its trial moves on with each piece it throws and each that is gone,
     // and with each of her strikes it counts up to the 50 its reward asks
     // for; its fight with the figure's HP, to below 0.
-    {"encounter A", [] { return EncounterAFigure.drawn == 1 && Era04Progress.encounterADone == 0; },
-     [](FightProgress& p) {
+    {.name = "encounter A",
+     .runs = [] { return EncounterAFigure.drawn == 1 && Era04Progress.encounterADone == 0; },
+     .over = [] { return Era04Progress.encounterADone != 0; },
+     .progress = [](FightProgress& p) {
          for (int j = 1; j <= kEncounterAPieces; ++j) {
              const bool live = EncounterAPieceTable.kind[j] != 0;
              EncounterAPieces.thrown += live && !EncounterAPieces.live[j] ? 1 : 0;
@@ -493,33 +569,40 @@ const FightRow kFights[] = {
          p.Falls(EncounterAFigure.hitPoints, -1);
          p.Rises(EncounterAHitCount, 50);
      },
-     {390, 540},
-     [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); }, &kEncounterAHold,
-     [] { return InThePicture(EncounterAFigure.x); }},
+     .limits = {390, 540},
+     .places = [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); },
+     .meeting = &kEncounterAHold,
+     .engaged = [] { return InThePicture(EncounterAFigure.x); },
+     .fresh = [] { EncounterAPieces = {}; }},
     // Its shards are its answers. Each stage below the last ends with over
     // 2000 damage and a talk, which raises the stage and sets the damage
     // back to nothing (both a phase); the last ends by a heavy blow at its
     // head alone, once over 10 damage is in.
-    {"encounter B", [] { return EncounterBFigure.bodyPose != 0 && Era04Progress.encounterBDone == 0; },
-     [](FightProgress& p) {
+    {.name = "encounter B",
+     .runs = [] { return EncounterBFigure.bodyPose != 0 && Era04Progress.encounterBDone == 0; },
+     .over = [] { return Era04Progress.encounterBDone != 0; },
+     .progress = [](FightProgress& p) {
          const EncounterBFigureRecord& f = EncounterBFigure;
          p.Moves(f.stage * 2 + (f.damageTotal == 0 ? 1 : 0));
          p.Rises(f.damageTotal, f.stage >= 3 ? 11 : 2001);
      },
-     {540, 800},
-     [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); }, &kEncounterBHold,
-     [] { return InThePicture(EncounterBFigure.x); }},
+     .limits = {540, 800},
+     .places = [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); },
+     .meeting = &kEncounterBHold,
+     .engaged = [] { return InThePicture(EncounterBFigure.x); }},
     // The queen's reactions are her answers. Her damage turns the fight past
     // its threshold, and past the one its last pattern sets lets her final
-    // leap come.
-    {"the final fight", [] { return BossMusicFlag == 1; },
-     [](FightProgress& p) {
+    // leap come. Its flag goes with its end and with her defeat.
+    {.name = "the final fight",
+     .runs = [] { return BossMusicFlag == 1; },
+     .over = [] { return BossMusicFlag == 0; },
+     .progress = [](FightProgress& p) {
          const BossFightStateRecord& b = BossFightState;
          p.Rises(FinalActorSlots.damage[0], std::max(b.phaseThreshold, b.defeatThreshold) + 1);
      },
-     {540, 540},
-     [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); }, nullptr, nullptr,
-     [] { BossMusicFlag = 1; }},
+     .limits = {540, 540},
+     .places = [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); },
+     .standUp = [] { BossMusicFlag = 1; }},
 };
 
 const FightRow* FightNamed(const char* name) {
@@ -596,10 +679,7 @@ void SoakWatch::StartAgain() {
     pinX_ = PlayerState.x;
     pinnedSince_ = stageFrame_;
     pinWalks_ = {};
-    metFights_ = lastMetFights_ = 0;
-    fightBests_.clear();
-    fightIndex_ = -1;
-    standingFrames_ = metStandingFrames_ = 0;
+    stands_.clear();
     lineSince_ = stageFrame_;
     entersOnLine_ = 0;
     lockedFrames_ = heldXFrames_ = 0;
@@ -656,49 +736,52 @@ std::string SoakWatch::NotePin(int frame) {
 }
 
 std::string SoakWatch::NoteFight(int frame) {
-    if (fightBests_.size() != std::size(kFights)) fightBests_.resize(std::size(kFights));
-    const FightRow* fight = nullptr;
-    bool engaged = false, movedOn = false;
+    if (stands_.size() != std::size(kFights)) stands_.resize(std::size(kFights));
+    // A line shown waits for her Enter: no fight she is in moves on
+    // meanwhile, whichever of them it speaks for (a fight's talk holds her
+    // where she stands, among the fights around her). A fight she has
+    // walked off from is in no line of hers.
+    const bool line = LineShown();
     for (std::size_t i = 0; i < std::size(kFights); ++i) {
         const FightRow& f = kFights[i];
-        const std::uint32_t bit = 1u << i;
-        if (!f.runs()) {
-            metFights_ &= ~bit;
-            fightBests_[i] = {};
+        FightStand& stand = stands_[i];
+        stand.inIt = false;
+        if (f.over()) {
+            stand = {};
             continue;
         }
-        if (f.meeting == nullptr || HoldsHeroine(*f.meeting)) metFights_ |= bit;
-        if ((metFights_ & bit) == 0) continue;
-        fight = &f;
-        fightIndex_ = static_cast<int>(i);
-        // What the words of a fight newly met remember of an earlier one.
-        if (fightBests_[i].Empty()) {
-            Fight2Charged = {};
-            EncounterAPieces = {};
+        // Walked off from: it waits as it stood, the frames she is away
+        // counting for nothing.
+        if (!f.runs()) continue;
+        if (!stand.met && (f.meeting == nullptr || HoldsHeroine(*f.meeting))) {
+            stand.met = true;
+            if (f.fresh != nullptr) f.fresh();
         }
+        if (!stand.met) continue;
+        stand.inIt = true;
+        Places places;
+        f.places(places);
+        if (!places.empty()) stand.lastX = places.front().first;
         FightProgress progress;
         f.progress(progress);
-        movedOn = fightBests_[i].TakeIn(progress) || movedOn;
-        engaged = engaged || f.engaged == nullptr || f.engaged();
+        bool movedOn = false;
+        if (f.whole != nullptr && f.whole())
+            stand.best.TakeAfresh(progress);
+        else
+            movedOn = stand.best.TakeIn(progress);
+        if (movedOn || line) {
+            stand.engaged = stand.standing = 0;
+            continue;
+        }
+        ++stand.standing;
+        if (f.engaged == nullptr || f.engaged()) ++stand.engaged;
+        NoteLongest(f.name, stand.engaged, stand.standing);
+        const FightLimits limits = Limits(f.name);
+        if (stand.engaged <= limits.engaged && stand.standing <= limits.met) continue;
+        const std::string seen = JudgeStanding(frame, i, "", false);
+        if (!seen.empty()) return seen;
     }
-    // Another set of fights under way: one ended or began.
-    movedOn = movedOn || metFights_ != lastMetFights_;
-    lastMetFights_ = metFights_;
-    if (fight == nullptr) fightIndex_ = -1;
-    // A fight that waits for her to come on is paused, not begun again;
-    // but not for ever: opponents out of the picture or out of her reach
-    // for minutes on end wait for nobody. A line shown waits for her Enter.
-    if (fight == nullptr || LineShown() || movedOn) {
-        standingFrames_ = 0;
-        metStandingFrames_ = 0;
-        return "";
-    }
-    ++metStandingFrames_;
-    if (engaged) ++standingFrames_;
-    NoteLongest(fight->name, standingFrames_, metStandingFrames_);
-    const FightLimits limits = Limits(fight->name);
-    if (standingFrames_ <= limits.engaged && metStandingFrames_ <= limits.met) return "";
-    return JudgeStanding(frame, "", false);
+    return "";
 }
 
 FightLimits SoakWatch::Limits(const char* fight) const {
@@ -706,21 +789,24 @@ FightLimits SoakWatch::Limits(const char* fight) const {
     return FightLimitsOf(fight);
 }
 
-std::string SoakWatch::JudgeStanding(int frame, const char* when, bool atHerDefeat, int leftOfItsLimit) {
-    const FightRow& fight = kFights[fightIndex_];
+std::string SoakWatch::JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
+                                     int leftOfItsLimit) {
+    const FightRow& fight = kFights[row];
+    FightStand& stand = stands_[row];
     std::string tried;
-    if (!StuckToo({Stall::kStandingFight, 0, fight.name, fightBests_[fightIndex_], atHerDefeat, leftOfItsLimit},
+    if (!StuckToo({Stall::kStandingFight, 0, fight.name, stand.best, atHerDefeat, leftOfItsLimit, stand.lastX},
                   &tried)) {
-        standingFrames_ = metStandingFrames_ = 0;
+        stand.engaged = stand.standing = 0;
         return "";
     }
     std::string words = "frame " + std::to_string(frame) + ": " + when + fight.name;
-    if (standingFrames_ > metStandingFrames_ - standingFrames_)
-        return words + " has not moved on for " + std::to_string(standingFrames_) +
+    if (!stand.inIt) words += ", which she had walked off from,";
+    if (stand.engaged > stand.standing - stand.engaged)
+        return words + " has not moved on for " + std::to_string(stand.engaged) +
                " frames on the stage with her engaged (" + Where() + ")" + tried;
-    return words + " met her and has not moved on for " + std::to_string(metStandingFrames_) +
+    return words + " met her and has not moved on for " + std::to_string(stand.standing) +
            " frames on the stage, its opponents out of the picture or out of her reach for " +
-           std::to_string(metStandingFrames_ - standingFrames_) + " of them (" + Where() + ")" + tried;
+           std::to_string(stand.standing - stand.engaged) + " of them (" + Where() + ")" + tried;
 }
 
 namespace {
@@ -737,32 +823,38 @@ bool StandsPastItsCleanMaximum(int engaged, int met, const FightLimits& limits) 
 }  // namespace
 
 std::string SoakWatch::AtTheEnd(int frame) {
-    if (fightIndex_ < 0 || !OnStage() ||
-        !StandsPastItsCleanMaximum(standingFrames_, metStandingFrames_, Limits(kFights[fightIndex_].name)))
-        return "";
-    const FightLimits limits = Limits(kFights[fightIndex_].name);
-    const int left = std::min(limits.engaged - standingFrames_, limits.met - metStandingFrames_);
-    return JudgeStanding(frame, "as the soak ended, ", false, left);
+    if (!OnStage()) return "";
+    // Every fight met and not over: the one she is in, and each she walked
+    // off from.
+    for (std::size_t i = 0; i < stands_.size(); ++i) {
+        const FightStand& stand = stands_[i];
+        const FightLimits limits = Limits(kFights[i].name);
+        if (!stand.met || !StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits)) continue;
+        const int left = std::min(limits.engaged - stand.engaged, limits.met - stand.standing);
+        const std::string seen = JudgeStanding(frame, i, "as the soak ended, ", false, left);
+        if (!seen.empty()) return seen;
+    }
+    return "";
 }
 
 std::string SoakWatch::NoteDefeat(int frame) {
-    // Her defeat is seen in the frame that begins the game over, the fight
-    // and its counts still as they stood.
+    // Her defeat is seen in the frame that begins the game over, the fights
+    // and their counts still as they stood.
     const bool defeated = GameFlow.gameOverRunning != 0;
     const bool justNow = defeated && !wasDefeated_;
     wasDefeated_ = defeated;
-    if (!justNow || fightIndex_ < 0) return "";
+    if (!justNow) return "";
     // A fight she falls in before its limit is never seen standing for it,
-    // and one that cannot be won kills her every time: one that had not
-    // moved on for longer than her try lasts is handed to a player who
-    // tries, her HP kept up, and fails where she cannot move it on either.
+    // and one that cannot be won kills her every time: each fight met that
+    // had not moved on for longer than her try lasts (the one she fell in,
+    // and each she had walked off from) is handed to a player who tries,
+    // her HP kept up, and fails where she cannot move it on either.
     std::string seen;
-    if (metStandingFrames_ > kDefeatStandFrames) seen = JudgeStanding(frame, "at her defeat, ", true);
+    for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i)
+        if (stands_[i].met && stands_[i].standing > kDefeatStandFrames)
+            seen = JudgeStanding(frame, i, "at her defeat, ", true);
     // The next game meets its fights afresh.
-    metFights_ = lastMetFights_ = 0;
-    fightBests_.clear();
-    fightIndex_ = -1;
-    standingFrames_ = metStandingFrames_ = 0;
+    stands_.clear();
     return seen;
 }
 
@@ -888,15 +980,22 @@ constexpr int kStrikes[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLette
 // Enter, then the keys that answer a question.
 constexpr int kAnswerKeys[] = {VK_RETURN, VkDigit(1), VkDigit(2), VkLetter('Y'), VkLetter('N')};
 
-// The x of the opponent nearest her, or hers when none stands.
-std::int32_t NearestOpponent(const FightRow& f) {
+// Where the opponent nearest her stands, or `away` (where they last stood)
+// when none stands where she is: a fight she has walked off from.
+std::pair<std::int32_t, std::int32_t> NearestOpponent(const FightRow& f, std::int32_t away) {
     Places places;
-    f.places(places);
-    std::int32_t best = PlayerState.x;
-    for (const auto& [x, y] : places)
-        if (best == PlayerState.x || std::abs(x - PlayerState.x) < std::abs(best - PlayerState.x)) best = x;
+    if (f.runs()) f.places(places);
+    std::pair<std::int32_t, std::int32_t> best{away != 0 ? away : PlayerState.x, PlayerState.y};
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (i == 0 || std::abs(places[i].first - PlayerState.x) < std::abs(best.first - PlayerState.x))
+            best = places[i];
     return best;
 }
+
+// An opponent whose feet are this far above hers is out of her standing
+// blows' reach, and one this far a standing jump's too: she jumps at it
+// with a blow held in the air, standing, or running up to it.
+constexpr std::int32_t kStandingReachAbove = 150, kStandingJumpReachAbove = 320;
 
 }  // namespace
 
@@ -944,7 +1043,7 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         return {kAnswerKeys[key]};
     }
     if (fightIndex_ < 0) return {};
-    const std::int32_t target = NearestOpponent(kFights[fightIndex_]);
+    const auto [target, targetY] = NearestOpponent(kFights[fightIndex_], stall_.toward);
     const int toward = target >= PlayerState.x ? VK_RIGHT : VK_LEFT;
     const int away = toward == VK_RIGHT ? VK_LEFT : VK_RIGHT;
     if (n < restlessFrames_) {
@@ -982,6 +1081,25 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     // Back at it with a dash, turned first: some ends come only as she runs
     // at the opponent (round 2's, whose hops over her touch her).
     if (fightStep_ == 3) return {fightStepFrames_ < 3 ? toward : VkLetter('X')};
+    const std::int32_t above = PlayerState.y - targetY;
+    if (above > kStandingJumpReachAbove) {
+        // Run at it, turned first, and jump from the run, the blow held as
+        // she flies; each jump another blow.
+        const int beat = fightStepFrames_ % 48, blow = fightStepFrames_ / 48;
+        if (beat < PlayerWhoTries::kTurnFrames) return {toward};
+        if (beat < 20) return {VkLetter('Z')};
+        if (beat < 24) return {VkLetter('Z'), VK_UP};
+        if (beat < 40) return {kStrikes[blow % std::size(kStrikes)]};
+        return {};
+    }
+    if (above > kStandingReachAbove) {
+        // A standing jump at it, the blow held as she rises.
+        const int beat = fightStepFrames_ % 40, blow = fightStepFrames_ / 40;
+        if (beat < 2) return {toward};
+        if (beat < 5) return {VK_UP};
+        if (beat < 28) return {kStrikes[blow % std::size(kStrikes)]};
+        return {};
+    }
     // Facing it for a frame or two, then a blow held, then let go; each
     // blow of hers in turn.
     const int beat = fightStepFrames_ % 16;
@@ -1004,11 +1122,17 @@ bool PlayerWhoTries::Out() {
     }
     if (fightIndex_ < 0) return false;
     const FightRow& f = kFights[fightIndex_];
-    if (!f.runs()) return out("the fight ended");
+    if (f.over()) return out("the fight ended");
+    // Walked off from, it waits for her: that is no way out.
+    if (!f.runs()) return false;
     // Only its moving on past the best it had reached gets her out: a blow
     // of it on her, or its answer to hers, leaves it where it stood.
     FightProgress now;
     f.progress(now);
+    if (f.whole != nullptr && f.whole()) {
+        progress_.TakeAfresh(now);
+        return false;
+    }
     return progress_.TakeIn(now) && out("it moved on");
 }
 

@@ -11,6 +11,7 @@
 // spent there); the title begins another game, which counts afresh.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -52,6 +53,9 @@ public:
     // Takes a frame's words in: whether they moved the fight on (the first
     // frame of a fight does).
     bool TakeIn(const FightProgress& now);
+    // The words as they stand now become its best, moving nothing on: an
+    // opponent the game hands back whole counts from whole again.
+    void TakeAfresh(const FightProgress& now);
     bool Empty() const { return best_.empty(); }
 
 private:
@@ -100,6 +104,9 @@ struct Stall {
     // Judged as the soak ends, the frames its limit had left: she plays
     // them on first, as the soak would have.
     int leftOfItsLimit = 0;
+    // Where its opponents last stood: a fight she has walked off from is
+    // walked back to.
+    std::int32_t toward = 0;
 };
 
 // In a copy handed at her defeat, before each frame of the try: the game
@@ -244,8 +251,9 @@ private:
     std::string NoteFight(int frame);
     std::string NoteDefeat(int frame);
     FightLimits Limits(const char* fight) const;
-    // The fight standing now handed to a player who tries: its words.
-    std::string JudgeStanding(int frame, const char* when, bool atHerDefeat, int leftOfItsLimit = 0);
+    // The fight of row `row` handed to a player who tries: its words.
+    std::string JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
+                              int leftOfItsLimit = 0);
     std::string NoteLine(int frame);
     std::string NoteHold(int frame);
     void NoteLongest(const char* fight, int engaged, int met);
@@ -263,16 +271,22 @@ private:
     std::int32_t pinX_ = 0;
     int pinnedSince_ = 0;
     Walks pinWalks_;
-    // The fights under way that have held her, a bit each.
-    std::uint32_t metFights_ = 0, lastMetFights_ = 0;
-    // The best of each fight's words, by its row.
-    std::vector<FightBest> fightBests_;
-    // The fight the counts are of, its row's index; -1 none.
-    int fightIndex_ = -1;
+    // Each fight met since the game began, by its row: its own stand, which
+    // no other fight's coming or going sets back. A fight she walks off from
+    // before its end waits as it stood (the frames she is away count for
+    // nothing) and, met again, counts on from there; its end forgets it.
+    struct FightStand {
+        bool met = false;
+        // Under way with her in it this frame.
+        bool inIt = false;
+        FightBest best;
+        int engaged = 0, standing = 0;
+        // Where its opponents last stood while she was in it.
+        std::int32_t lastX = 0;
+    };
+    std::vector<FightStand> stands_;
     bool wasDefeated_ = false;
     std::pair<const char*, FightLimits> limitsFor_{nullptr, {}};
-    int standingFrames_ = 0;
-    int metStandingFrames_ = 0;
     std::vector<LongestStand> longest_;
     bool leftHeld_ = false, rightHeld_ = false;
     std::uint64_t linePrint_ = 0;

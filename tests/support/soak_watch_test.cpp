@@ -558,13 +558,10 @@ void InRound(std::int32_t round, std::int32_t hp) {
     opponents[round - 1]->frame = 3;
 }
 
-// The field's creature 300 px before her on her way back to the duel, its
-// 38 parts on it, its body's HP at 7 of 10.
+// The field's creature 300 px before her, its 38 parts on it, its body's HP
+// at 7 of 10.
 void ACreatureBeforeHer() {
     Standing();
-    Era03Duel.state = 1;
-    Era03Duel.frame = 3;
-    Era03Duel.x = PlayerState.x + 2000;
     Era03CreaturePartsRecord& c = Era03CreatureParts;
     c.creatureX = PlayerState.x + 300;
     c.bodyHp = 7;
@@ -683,12 +680,24 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByNewProgressTowardItsEnd) {
          },
          [] { EncounterBFigure.damageTotal += 200; }, false, [] { LetGoOfHeroine(kEncounterBHold); }},
         // The creature met on her way: each part she bats back into it
-        // moves it on; its body's HP, given back as it stands whole again,
-        // counts only below the lowest it had reached.
+        // moves it on. Its body's HP given back counts only below the lowest
+        // it had reached, unless the game hands it back whole, parts and
+        // all: then what she does to it counts from whole again.
         {"the Era03 creature, a part batted back into it", "the Era03 creature", ACreatureBeforeHer,
          [] { Era03CreatureParts.code[7] = 0; }, true},
         {"the Era03 creature, its body's HP given back and falling again", "the Era03 creature", ACreatureBeforeHer,
-         [] { Era03CreatureParts.bodyHp = 8; }, false, [] { Era03CreatureParts.bodyHp = 10; }},
+         [] { Era03CreatureParts.bodyHp = 8; }, false, [] {
+             Era03CreatureParts.bodyHp = 10;
+             Era03CreatureParts.code[7] = 0;
+         }},
+        {"the Era03 creature handed back whole, a part batted back into it", "the Era03 creature", [] {
+             ACreatureBeforeHer();
+             Era03CreatureParts.code[7] = 0;
+         },
+         [] { Era03CreatureParts.code[7] = 0; }, true, [] {
+             Era03CreatureParts.bodyHp = 10;
+             Era03CreatureParts.code[7] = 1;
+         }},
         {"the final fight, the queen's damage", "the final fight", [] {
              Standing();
              BossMusicFlag = 1;
@@ -857,6 +866,145 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
     }
 }
 
+// The duel under way 600 px before her, its opponent's HP at 800, the
+// view on both.
+void InTheDuel() {
+    Standing();
+    Era03Duel.state = 1;
+    Era03Duel.frame = 3;
+    Era03Duel.hp = 800;
+    Era03Duel.x = PlayerState.x + 600;
+}
+
+// She walks off from where she stood, 3000 px west, the view with her; and
+// back, a 300 px dash a frame.
+void WalkedOff(bool off) {
+    PlayerState.x = std::clamp(PlayerState.x + (off ? -300 : 300), 2000, 5000);
+    ScrollX = PlayerState.x - 400;
+}
+
+// The creature handed back whole, its body and all its parts on it.
+void CreatureWhole() {
+    Era03CreaturePartsRecord& c = Era03CreatureParts;
+    c.bodyHp = 10;
+    for (int i = 1; i <= c.partCount; ++i) c.code[i] = 1;
+}
+
+// Each fight stands on its own: another's coming and going sets it back no
+// more than she walks off from it; the frames she is away count for
+// nothing, and met again it counts on, its best kept (the creature, handed
+// back whole at each meeting, counts what she does to it from whole). A
+// fight left stands as it stood, and is judged as the soak ends and at her
+// defeat.
+TEST(SoakWatch, CountsEachFightOnItsOwnAcrossLeavingAndMeetingAgain) {
+    constexpr int kMinute = 60 * SoakWatch::kSecond;
+    const int kDuel = FightLimitsOf("the Era03 duel").engaged,
+              kCreature = FightLimitsOf("the Era03 creature").engaged;
+    struct Row {
+        const char* what;
+        void (*set)();
+        // Each frame: whether she is in the fight, as the row puts it.
+        bool (*frame)(int n);
+        // The frames in the fight that fail it (give or take her walks off
+        // and back), or -1.
+        int failsAfter;
+    };
+    const Row rows[] = {
+        {"the duel standing, the creature beside it met and left every 40 s", InTheDuel,
+         [](int n) {
+             // Each meeting she bats a part back into it.
+             const int meeting = n / (80 * SoakWatch::kSecond);
+             Era03CreaturePartsRecord& c = Era03CreatureParts;
+             c.partCount = 38;
+             c.creatureX = n / (40 * SoakWatch::kSecond) % 2 == 0 ? PlayerState.x - 300 : 0;
+             c.bodyHp = 7;
+             for (int i = 1; i <= c.partCount; ++i) c.code[i] = i > meeting ? 1 : 0;
+             return true;
+         },
+         kDuel + 1},
+        {"the duel standing, walked off from for a minute in every three", InTheDuel,
+         [](int n) {
+             const bool off = n % (3 * kMinute) >= 2 * kMinute;
+             WalkedOff(off);
+             return !off;
+         },
+         kDuel + 1},
+        {"the creature never beaten, walked off from and handed back whole at each meeting", [] {
+             ACreatureBeforeHer();
+             CreatureWhole();
+         },
+         [](int n) {
+             const bool off = n % kMinute >= 40 * SoakWatch::kSecond;
+             WalkedOff(off);
+             Era03CreatureParts.creatureX = off ? 0 : 5300;
+             if (off) CreatureWhole();
+             return !off;
+         },
+         kCreature + 1},
+        {"the creature walked off from and handed back whole, a part batted back at each meeting", [] {
+             ACreatureBeforeHer();
+             CreatureWhole();
+         },
+         [](int n) {
+             const bool off = n % kMinute >= 40 * SoakWatch::kSecond;
+             WalkedOff(off);
+             Era03CreatureParts.creatureX = off ? 0 : 5300;
+             if (off) CreatureWhole();
+             if (n % kMinute == 30 * SoakWatch::kSecond) Era03CreatureParts.code[5] = 0;
+             return !off;
+         },
+         -1},
+    };
+    for (const Row& r : rows) {
+        ResetToStartValues();
+        r.set();
+        SoakWatch watch;
+        int inIt = 0, seenAfter = -1;
+        for (int n = 0; n <= 3 * std::max(kDuel, kCreature) && seenAfter < 0; ++n) {
+            inIt += r.frame(n) ? 1 : 0;
+            if (!watch.Note(n).empty()) seenAfter = inIt;
+        }
+        if (r.failsAfter < 0) {
+            EXPECT_EQ(seenAfter, -1) << r.what;
+        } else {
+            EXPECT_GE(seenAfter, r.failsAfter) << r.what;
+            EXPECT_LE(seenAfter, r.failsAfter + 2 * SoakWatch::kSecond) << r.what;
+        }
+    }
+
+    // Walked off from, past its clean maximum or a minute's stand: judged
+    // as the soak ends and at her defeat, as the fight she is in is.
+    for (const bool defeat : {false, true}) {
+        ResetToStartValues();
+        ACreatureBeforeHer();
+        SoakWatch watch;
+        std::vector<Stall> handed;
+        watch.TryWith([&](const Stall& stall, std::string* tried) {
+            handed.push_back(stall);
+            *tried = "she tried";
+            return false;
+        });
+        const int stands = CleanMaximumOf(FightLimitsOf("the Era03 creature")).engaged + 2;
+        std::string seen;
+        for (int n = 0; n < stands + kMinute && seen.empty(); ++n) {
+            WalkedOff(n >= stands);
+            seen = watch.Note(n);
+        }
+        ASSERT_EQ(seen, "");
+        if (defeat) {
+            GameFlow.gameOverRunning = 1;
+            seen = watch.Note(stands + kMinute);
+        } else {
+            seen = watch.AtTheEnd(stands + kMinute);
+        }
+        const std::string says = std::string(defeat ? "at her defeat, " : "as the soak ended, ") +
+                                 "the Era03 creature, which she had walked off from, has not moved on";
+        EXPECT_NE(seen.find(says), std::string::npos) << seen;
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_EQ(handed[0].toward, Era03CreatureParts.creatureX) << "she is sent back to where it stood";
+    }
+}
+
 // Handed a fight whose opponent's HP was given back, she starts from the
 // lowest it had reached: her blows are out only below it.
 TEST(PlayerWhoTries, StartsFromTheBestTheWatchReached) {
@@ -951,13 +1099,21 @@ TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
              if (n == 100) Beaten(1);
          },
          true},
+        // Walked off from, the duel waits for her: no way out but its end.
+        {"the duel walked off from", InTheDuel, [](int n) { WalkedOff(n >= 100); }, false},
+        {"the duel walked off from, then won", InTheDuel, [](int n) {
+             WalkedOff(n >= 100);
+             if (n == 200) Era03Duel.state = 99;
+         },
+         true},
     };
     for (const Row& r : rows) {
         ResetToStartValues();
         r.set();
         const bool round = r.set == ARoundWithNothingLanding;
         Round2Opponent.x = PlayerState.x + 400;
-        PlayerWhoTries player({Stall::kStandingFight, 0, round ? "round 2" : "soldier fight 2"});
+        PlayerWhoTries player({Stall::kStandingFight, 0,
+                               round ? "round 2" : r.set == InTheDuel ? "the Era03 duel" : "soldier fight 2"});
         if (round) EXPECT_EQ(player.Keys(0), std::vector<int>{VK_RIGHT}) << r.what << ": she walks at it";
         bool out = false;
         for (int n = 0; !player.Done(n) && !out; ++n) {
@@ -965,6 +1121,40 @@ TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
             out = player.Out();
         }
         EXPECT_EQ(out, r.out) << r.what;
+    }
+}
+
+// At an opponent out of her standing blows' reach she jumps with a blow
+// held in the air: a standing jump at one a little above her, a running
+// one at one higher up.
+TEST(PlayerWhoTries, JumpsAtAnOpponentOutOfHerStandingReach) {
+    struct Row {
+        const char* what;
+        std::int32_t above;
+        bool jumps, runs;
+    };
+    const Row rows[] = {
+        {"beside her", 0, false, false},
+        {"hovering 300 px above her feet", 300, true, false},
+        {"hovering 450 px above", 450, true, true},
+    };
+    for (const Row& r : rows) {
+        ResetToStartValues();
+        ARoundWithNothingLanding();
+        Round2Opponent.x = PlayerState.x + 50;
+        Round2Opponent.y = PlayerState.y - r.above;
+        PlayerWhoTries player({Stall::kStandingFight, 0, "round 2"});
+        bool jumped = false, ran = false, struckInTheJump = false;
+        for (int n = 0; n < 2 * SoakWatch::kSecond; ++n) {
+            const std::vector<int> keys = player.Keys(n);
+            const auto holds = [&](int k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
+            ran = ran || holds(VkLetter('Z'));
+            struckInTheJump = struckInTheJump || (jumped && (holds(VkLetter('S')) || holds(VkLetter('D'))));
+            jumped = jumped || holds(VK_UP);
+        }
+        EXPECT_EQ(jumped, r.jumps) << r.what;
+        EXPECT_EQ(struckInTheJump, r.jumps) << r.what;
+        EXPECT_EQ(ran, r.runs) << r.what;
     }
 }
 
