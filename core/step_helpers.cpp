@@ -61,13 +61,6 @@ bool StepLineList(std::int32_t& word, const std::int32_t* lines, std::int32_t co
     return true;
 }
 
-bool WalkHeroineTo(std::int32_t targetX) {
-    const std::int32_t x = PlayerState.x;
-    KeyLeftPressed = x > targetX ? 1 : 0;
-    KeyRightPressed = x < targetX ? 1 : 0;
-    return x == targetX;
-}
-
 bool WalkHeroinePast(std::int32_t mark, std::int32_t direction) {
     const bool there = direction < 0 ? PlayerState.x <= mark : PlayerState.x >= mark;
     std::int32_t& key = direction < 0 ? KeyLeftPressed : KeyRightPressed;

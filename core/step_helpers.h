@@ -114,9 +114,6 @@ bool StepLineList(std::int32_t& word, const std::int32_t* lines, std::int32_t co
                   int bellVolume = 1);
 
 // ---- scripted walks ---------------------------------------------------------------
-// Holds the walk key toward `targetX` for the player controller's next step;
-// true (and both keys released) once the heroine has reached it.
-bool WalkHeroineTo(std::int32_t targetX);
 // Holds the walk key of `direction` (-1 left, +1 right) until she stands at
 // or beyond `mark` that way; true then, with the key released.
 bool WalkHeroinePast(std::int32_t mark, std::int32_t direction);

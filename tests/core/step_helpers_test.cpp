@@ -76,21 +76,6 @@ TEST(StepHelpers, LineGroupAdvancesOnEnterAndClosesPastTheLast) {
     EXPECT_EQ(EventHoldsPlayer, 0);
 }
 
-TEST(StepHelpers, WalkHoldsTheKeyTowardTheTargetUntilThere) {
-    const PlayerStateRecord saved = PlayerState;
-    PlayerState.x = 100;
-    EXPECT_FALSE(WalkHeroineTo(300));
-    EXPECT_EQ(KeyRightPressed, 1);
-    EXPECT_EQ(KeyLeftPressed, 0);
-    PlayerState.x = 400;
-    EXPECT_FALSE(WalkHeroineTo(300));
-    EXPECT_EQ(KeyLeftPressed, 1);
-    PlayerState.x = 300;
-    EXPECT_TRUE(WalkHeroineTo(300));
-    EXPECT_EQ(KeyLeftPressed + KeyRightPressed, 0);
-    PlayerState = saved;
-}
-
 // Her body (14 px either side) against bodies across the world: the
 // nearest x clear of every one, within the limits.
 TEST(StepHelpers, AClearSpotIsTheNearestOutsideEveryBody) {

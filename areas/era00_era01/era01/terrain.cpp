@@ -118,9 +118,11 @@ void StepLessonHold() {
     PlayerState.facing = 1;
     PlayerState.x = kTerrainOrigin + 866;
     PlayerState.y = FloorHeightAt(kTerrainOrigin + 865, PlayerState.y);
-    if (ScrollX < kTerrainOrigin + 615) ++ScrollX;
-    if (ScrollX > kTerrainOrigin + 617) --ScrollX;
-    if (Era01NpcRecord.lessonStep != 0) ScrollX = kTerrainOrigin + 616;
+    // The lesson's first line waits for the view at exactly T + 616, and her
+    // facing drifts it a pixel east on every step she stands here: the view
+    // is put on that mark, not steered into a band around it (the lesson's
+    // step is never 0 while it holds her, so a band was never used).
+    ScrollX = kTerrainOrigin + 616;
 }
 
 }  // namespace

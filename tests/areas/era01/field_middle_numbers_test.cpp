@@ -477,6 +477,27 @@ TEST_F(TeacherSteps, ALateDGetsAnotherTry) {
     EXPECT_EQ(NpcSceneLock, 0u);
 }
 
+// The view off the mark the lesson's first line waits for as the lesson
+// takes her (a blow shook her, her facing drifted it): the terrain's hold,
+// stepped before the teacher as in the field's step, brings it there and
+// the first line opens.
+TEST_F(TeacherSteps, TheLessonBeginsWhereverTheViewWasNudged) {
+    for (const std::int32_t nudge : {-1, 1, -5, 2}) {
+        SetUp();
+        ScrollX = T + 616 + nudge;
+        Step();
+        ASSERT_EQ(NpcSceneLock, 1u) << nudge;
+        ASSERT_EQ(DialogueChannels.storyLine, 0) << "nudged " << nudge;
+        for (int i = 0; i < 20 && DialogueChannels.storyLine == 0; ++i) {
+            Tick();
+            UpdateEra01Terrain();
+            UpdateEra01Npc(1);
+        }
+        EXPECT_EQ(DialogueChannels.storyLine, 50) << "nudged " << nudge;
+        EXPECT_EQ(ScrollX, T + 616) << "nudged " << nudge;
+    }
+}
+
 TEST_F(TeacherSteps, NoLessonFromTheUpperFloor) {
     Era01TerrainState.lowerRoute = 0;
     StandAt(T + 1000, 265);
