@@ -37,6 +37,7 @@ bool EncounterCFlow::Watch(const std::function<bool()>& until, int maxFrames) {
             for (const auto& s : LastFrame().sounds)
                 if (s.op == plat::headless::SoundOp::Play) played.push_back(s.slot);
             if (each) each();
+            if (across) across();
             return until();
         },
         maxFrames);
