@@ -20,6 +20,26 @@ std::int32_t RunEncounterCReveal(std::int32_t arg);
 std::int32_t RunEncounterCPhase2(std::int32_t arg);
 std::int32_t RunEncounterCPhase3(std::int32_t arg);
 std::int32_t RunEncounterCPhase4(std::int32_t arg);
+// Where the encounter stands, read only, so a watch can tell one stretch
+// of it from another without reaching into its steps' own words.
+// The entrance's piece: 1 waiting for her, 2 arrival, 4 approach, 6 bargain, 7 reveal, 99 done.
+std::int32_t EncounterCPhase1Step();
+// The approach's step: 2-3 stopped on the way, 4 walking on, 6-7 turned back at door 6, 99 done.
+std::int32_t EncounterCApproachStep();
+// The bargain's step: 1 coming back, 2-11 the clerk's talk, 12 the offers, 18-20 the toll, 21-35 the work.
+std::int32_t EncounterCBargainState();
+// The offer in step 12: 1 and 5 the two wares, 9 the last question; 2-4, 6-8, 10, 11 their answers.
+std::int32_t EncounterCBargainOffer();
+// The reveal's step, 99 once her true shape stands on the platform.
+std::int32_t EncounterCRevealState();
+// The platform fight: 1 free fight, 2 platform knocked, 3 hit reaction, 4 closing scene, 99 done.
+std::int32_t EncounterCPhase2State();
+// The third phase: 1 the riders' summoning and circle, 3 the formation and its waves, 99 done.
+std::int32_t EncounterCPhase3State();
+// The formation: 3 flying in, 4 waiting for her view, 5-6 the signal, 7-8 the waves (left, right).
+std::int32_t EncounterCFormationState();
+// The last phase: 2 the opening, 3 the servants' fight, 4 the fade, 99 done.
+std::int32_t EncounterCPhase4State();
 // Turns the platforms' codes while they float.
 void CycleEncounterCPlatformCodes();
 // While the bargain or the reveal draws her from the clerk's sheet, her own

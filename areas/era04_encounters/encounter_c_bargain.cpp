@@ -490,3 +490,6 @@ void HideHerWhileTheClerkSheetDrawsHer() {
 void ResetEncounterCBargainWords() {
     Bargain = {};
 }
+
+std::int32_t EncounterCBargainState() { return Bargain.state; }
+std::int32_t EncounterCBargainOffer() { return Bargain.offer; }

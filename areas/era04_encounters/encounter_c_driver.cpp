@@ -291,3 +291,6 @@ void ResetEncounterCDriverWords() {
     Arrival = {};
     Approach = {};
 }
+
+std::int32_t EncounterCPhase1Step() { return Phase1.state; }
+std::int32_t EncounterCApproachStep() { return Approach.step; }

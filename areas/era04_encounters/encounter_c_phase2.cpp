@@ -121,3 +121,5 @@ std::int32_t RunEncounterCPhase2(std::int32_t arg) {
 void ResetEncounterCPhase2Words() {
     Phase2 = {};
 }
+
+std::int32_t EncounterCPhase2State() { return Phase2.state; }

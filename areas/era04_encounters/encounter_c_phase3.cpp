@@ -561,3 +561,5 @@ void ResetEncounterCPhase3Words() {
     for (auto& w : GlideX) w = {};
     for (auto& w : GlideY) w = {};
 }
+
+std::int32_t EncounterCPhase3State() { return Phase3.state; }

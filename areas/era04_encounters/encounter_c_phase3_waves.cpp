@@ -534,3 +534,5 @@ void ResetEncounterCWaveWords() {
     for (auto& w : Bombs) w = {};
     for (auto& w : BoltStamps) w = {};
 }
+
+std::int32_t EncounterCFormationState() { return Formation.state; }

@@ -664,3 +664,5 @@ void ResetEncounterCPhase4Words() {
     Opening = {};
     Loop = {};
 }
+
+std::int32_t EncounterCPhase4State() { return Phase4.state; }

@@ -474,3 +474,5 @@ std::int32_t RunEncounterCReveal(std::int32_t arg) {
 void ResetEncounterCRevealWords() {
     Reveal = {};
 }
+
+std::int32_t EncounterCRevealState() { return Reveal.state; }

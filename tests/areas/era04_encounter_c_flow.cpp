@@ -37,6 +37,7 @@ bool EncounterCFlow::Watch(const std::function<bool()>& until, int maxFrames) {
             for (const auto& s : LastFrame().sounds)
                 if (s.op == plat::headless::SoundOp::Play) played.push_back(s.slot);
             if (each) each();
+            if (across) across();
             return until();
         },
         maxFrames);
@@ -208,10 +209,7 @@ void EncounterCFlow::Riders() {
             }
         // The line: servant i at (81595 + 40 i, 230 - 10 i), the figure at
         // its head; in a left-hand wave at 81595 - 40 i.
-        bool line = T().x[51] == Era04Door5 + 2000 && T().y[51] == 230;
-        for (int i = 2; i <= 10 && line; ++i)
-            line = T().x[30 + i] == Era04Door5 + 2000 + 40 * i && T().y[30 + i] == 230 - 10 * i;
-        formed = formed || line;
+        formed = formed || RidersInTheirLine();
         for (int i = 2; i <= 10; ++i)
             if (T().x[30 + i] == Era04Door5 + 2000 - 40 * i && T().y[30 + i] == 230 - 10 * i) leftLine = true;
         // Bombs fall from resting platforms; a flame burns almost six

@@ -39,4 +39,7 @@ protected:
     int drawnTwice = 0;
     // Called every frame Watch runs (nullptr: none).
     std::function<void()> each;
+    // Called every frame Watch runs, after `each`: a test's own notes
+    // across the stretches, which set and clear `each` for theirs.
+    std::function<void()> across;
 };

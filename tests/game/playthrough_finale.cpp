@@ -51,14 +51,7 @@ void Playthrough::EncounterC() {
     });
     // In through door 5, held behind it, on to door 6, turned back; the
     // clerk rises on the way back.
-    road.Key(VK_RIGHT, true);
-    ASSERT_TRUE(RoadNoting("to door 6", [] { return DialogueChannels.fieldLine == 280; }, 64 * 90));
-    ASSERT_TRUE(RoadNoting("turned back", [] { return DialogueChannels.fieldLine == 0 && MessageBoxOpen == 0; }, 600));
-    road.Key(VK_RIGHT, false);
-    road.Key(VK_LEFT, true);
-    ASSERT_TRUE(RoadNoting("to the clerk", [] { return MessageBoxOpen == 1; }, 2000));
-    road.Key(VK_LEFT, false);
-    ASSERT_TRUE(RoadNoting("the clerk's question", [] { return DialogueChannels.fieldLine == 209; }, 3000));
+    ASSERT_NO_FATAL_FAILURE(road.ToTheClerk());
     ASSERT_NO_FATAL_FAILURE(road.Bargain());
     ASSERT_NO_FATAL_FAILURE(road.PlatformFight());
     ASSERT_NO_FATAL_FAILURE(road.Riders());

@@ -39,6 +39,7 @@
 #include "areas/era00_era01/records.h"
 #include "areas/era02/records.h"
 #include "areas/era03/records.h"
+#include "areas/era04_encounters/encounter_c.h"
 #include "areas/era04_encounters/records.h"
 #include "areas/era04_stage/records.h"
 #include "core/area_flags.h"
@@ -56,6 +57,7 @@
 #include "support/child_run.h"
 #include "support/fresh_state.h"
 #include "support/pictures_made.h"
+#include "support/roads/encounter_c.h"
 #include "support/roads/era04.h"
 #include "support/roads/finale.h"
 #include "support/slot_words.h"
@@ -190,6 +192,70 @@ void IntoTheSecondMelee(AreaRun& run, const KeyHands::Watch& watch) {
     hands.AutoEnter(false);
 }
 
+// Where a start inside encounter C leaves the shared road.
+enum class EncounterCStop { kPlatform, kRiders, kFormation, kWaves, kServants };
+
+// Nothing holds her and no line is up.
+bool SheIsFree() {
+    return MessageBoxOpen == 0 && EventHoldsPlayer == 0 && PlayerKeysBlocked == 0 &&
+           DialogueChannels.fieldLine == 0 && DialogueChannels.finaleLine == 0;
+}
+
+// Encounter C under way: from the slot short of door 5 on the shared road,
+// every line answered and the road's damage hooks set where it sets them,
+// to `stop`.
+template <EncounterCStop stop>
+void IntoEncounterC(AreaRun& run, const KeyHands::Watch& watch) {
+    EncounterCRoad road(run, watch);
+    road.AutoEnter(true);
+    ASSERT_NO_FATAL_FAILURE(road.ToTheClerk());
+    ASSERT_NO_FATAL_FAILURE(road.Bargain());
+    if (stop == EncounterCStop::kPlatform) {
+        // The reveal over: the platform fight's first free frame.
+        ASSERT_TRUE(road.Play([] { return EncounterCDriverState == 2 && SheIsFree(); }, 600))
+            << "the platform fight never let her go: driver " << EncounterCDriverState << ", phase 2 "
+            << EncounterCPhase2State();
+        ASSERT_EQ(EncounterCPhase2State(), 1) << "the platform fight is not free";
+        road.AutoEnter(false);
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(road.PlatformFight());
+    ASSERT_NO_FATAL_FAILURE(road.RidersCircling());
+    if (stop == EncounterCStop::kRiders) {
+        ASSERT_TRUE(road.Play(SheIsFree, 64)) << "the riders circle with her held";
+        ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
+        for (int k = 32; k <= 40; ++k) ASSERT_EQ(StageObjectTable.stepState[k], 4) << "rider " << k << " not circling";
+        road.AutoEnter(false);
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(road.BeatTheCircle());
+    if (stop == EncounterCStop::kFormation) {
+        ASSERT_TRUE(SheIsFree()) << "the line formed with her held";
+        ASSERT_EQ(EncounterCFormationState(), 4) << "the formation does not wait for her view";
+        road.AutoEnter(false);
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(road.UpToTheWaves());
+    if (stop == EncounterCStop::kWaves) {
+        // The signal, then the first rider launched at her.
+        ASSERT_TRUE(road.Play([] {
+            if (EncounterCFormationState() != 7) return false;
+            for (int p = 32; p <= 40; ++p)
+                if (StageObjectTable.stepState[p] != 0) return true;
+            return false;
+        }, 64 * 5)) << "no dive began: formation " << EncounterCFormationState();
+        ASSERT_TRUE(SheIsFree()) << "the dives began with her held";
+        road.AutoEnter(false);
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(road.Waves());
+    ASSERT_NO_FATAL_FAILURE(road.ServantsOpening());
+    ASSERT_TRUE(road.Play([] { return EncounterCPhase4State() == 3 && SheIsFree(); }, 64 * 5))
+        << "the servants' fight never let her go: phase 4 " << EncounterCPhase4State();
+    ASSERT_EQ(StageObjectTable.stepState[kEncounterCSlot], 1) << "the figure does not stand to be struck";
+    road.AutoEnter(false);
+}
+
 // Each area entered as a player who got there would have it, every fight
 // and scene that holds her, from the slot writer's places, and the first
 // frame of every scene that moves her by script while her keys are live.
@@ -221,6 +287,14 @@ const std::vector<SoakStart>& SoakStarts() {
         // Played past the minute a hold may last with no line shown.
         {"EncounterBViewBehind", nullptr, "encounter_b", MetWithTheViewBehind, 0, true, false, 64 * 65},
         {"EncounterC", nullptr, "encounter_c"},
+        // Under way inside encounter C: the platform fight free, the riders
+        // circling, their line waiting for her view, their dives begun, the
+        // servants' fight begun.
+        {"EncounterCPlatform", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kPlatform>},
+        {"EncounterCRiders", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kRiders>},
+        {"EncounterCFormation", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kFormation>},
+        {"EncounterCWaves", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kWaves>},
+        {"EncounterCServants", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kServants>},
         // The return to the arena from Era03, its banner asked for once and
         // waited for, and the arena beyond: F6 after every picture made,
         // played past the two minutes the stuck watch waits.

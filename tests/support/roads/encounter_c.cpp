@@ -43,6 +43,13 @@ void EncounterCSlotWords() {
     Era04Progress.barrierTalkDone = 2;
 }
 
+bool RidersInTheirLine() {
+    const StageObjectTableRecord& t = StageObjectTable;
+    bool line = t.x[51] == Era04Door5 + 2000 && t.y[51] == 230;
+    for (int i = 2; i <= 10 && line; ++i) line = t.x[30 + i] == Era04Door5 + 2000 + 40 * i && t.y[30 + i] == 230 - 10 * i;
+    return line;
+}
+
 std::int32_t EncounterCRoad::ToPlatform() { return StageObjectTable.x[31] - PlayerState.x; }
 
 bool EncounterCRoad::WalkTo(std::int32_t x, std::int32_t slack) {
@@ -58,6 +65,18 @@ void EncounterCRoad::Stalk(std::int32_t reach) {
     const std::int32_t d = ToPlatform();
     Key(VK_RIGHT, d > reach);
     Key(VK_LEFT, d < -reach);
+}
+
+void EncounterCRoad::ToTheClerk() {
+    Key(VK_RIGHT, true);
+    ASSERT_TRUE(Play([] { return DialogueChannels.fieldLine == 280; }, 64 * 90)) << "never to door 6";
+    ASSERT_TRUE(Play([] { return DialogueChannels.fieldLine == 0 && MessageBoxOpen == 0; }, 600))
+        << "never turned back at door 6";
+    Key(VK_RIGHT, false);
+    Key(VK_LEFT, true);
+    ASSERT_TRUE(Play([] { return MessageBoxOpen == 1; }, 2000)) << "never to the clerk";
+    Key(VK_LEFT, false);
+    ASSERT_TRUE(Play([] { return DialogueChannels.fieldLine == 209; }, 3000)) << "no first question";
 }
 
 void EncounterCRoad::Bargain() {
@@ -210,10 +229,20 @@ void EncounterCRoad::PlatformFight() {
 }
 
 void EncounterCRoad::Riders() {
+    ASSERT_NO_FATAL_FAILURE(RidersCircling());
+    ASSERT_NO_FATAL_FAILURE(BeatTheCircle());
+    ASSERT_NO_FATAL_FAILURE(UpToTheWaves());
+    ASSERT_NO_FATAL_FAILURE(Waves());
+}
+
+void EncounterCRoad::RidersCircling() {
     // The summoning and her four lines; the riders circle firing.
     ASSERT_TRUE(Play([] { return StageObjectTable.stepState[32] == 4; }, 64 * 25));
     // Each is one real blow from beaten (the damage hook).
     for (int k = 32; k <= 40; ++k) T().damage[k] = 390;
+}
+
+void EncounterCRoad::BeatTheCircle() {
     // The circle's low arc passes within a jump's reach: she jumps at the
     // lowest rider still circling with G held in the air.
     bot = [&] {
@@ -244,16 +273,17 @@ void EncounterCRoad::Riders() {
     LetAllGo();
     // All fly into the line over the far end and wait for her to come up;
     // each rider is one blow from destroyed.
-    ASSERT_TRUE(Play([] {
-        bool line = StageObjectTable.x[51] == Era04Door5 + 2000 && StageObjectTable.y[51] == 230;
-        for (int i = 2; i <= 10 && line; ++i)
-            line = StageObjectTable.x[30 + i] == Era04Door5 + 2000 + 40 * i && StageObjectTable.y[30 + i] == 230 - 10 * i;
-        return line;
-    }, 64 * 20)) << "the riders never formed their line";
+    ASSERT_TRUE(Play(RidersInTheirLine, 64 * 20)) << "the riders never formed their line";
+}
+
+void EncounterCRoad::UpToTheWaves() {
     Key(VK_RIGHT, true);
     ASSERT_TRUE(Play([] { return ScrollX >= Era04Door5 + 1428; }, 64 * 20));
     Key(VK_RIGHT, false);
     for (int i = 2; i <= 10; ++i) T().damage[50 + i] = 295;
+}
+
+void EncounterCRoad::Waves() {
     // She jumps at the nearest hovering rider with G held in the air.
     int waveFrames = 0;
     bot = [&] {
@@ -362,6 +392,11 @@ void EncounterCRoad::Strike(int n) {
 }
 
 void EncounterCRoad::Servants() {
+    ASSERT_NO_FATAL_FAILURE(ServantsOpening());
+    ASSERT_NO_FATAL_FAILURE(FightTheServants());
+}
+
+void EncounterCRoad::ServantsOpening() {
     // She walks on toward the far end, where the figure rides; once the
     // view is there the opening walks her to her mark by the stairs' foot
     // from whichever side she stands. The lines, the staircase, the warp-in.
@@ -370,6 +405,9 @@ void EncounterCRoad::Servants() {
     Key(VK_RIGHT, false);
     ASSERT_TRUE(Play([] { return EncounterCFigure.projectileMode == 2; }, 64 * 20));
     ASSERT_TRUE(Play([] { return MessageBoxOpen == 0; }, 64 * 20));
+}
+
+void EncounterCRoad::FightTheServants() {
     // Every blow splits a servant off, ten at most: she strikes the nearest
     // one standing (the figure herself before the first split).
     bot = [&] {

@@ -16,10 +16,18 @@
 // her on from Era03 on the way in.
 void EncounterCSlotWords();
 
+// The riders in their line over the far end, the figure at its head, as
+// they wait for her view before the first dive.
+bool RidersInTheirLine();
+
 class EncounterCRoad : public KeyHands {
 public:
     using KeyHands::KeyHands;
 
+    // From the slot: in through door 5, held behind it, on to door 6 and
+    // turned back, then left to the counter until the clerk's first question
+    // (field line 209).
+    void ToTheClerk();
     // From the clerk's first question (field line 209): neither crystal,
     // then the blue bread; on to the reveal's last line (scene line 30).
     void Bargain();
@@ -27,10 +35,25 @@ public:
     // summoned); the figure's damage is set short of 500 before the blow
     // that turns its volleys (the damage hook).
     void PlatformFight();
-    // From the summoning to the last rider destroyed (driver state 4).
+    // From the summoning to the last rider destroyed (driver state 4): the
+    // four stretches below in turn.
     void Riders();
-    // From the waves' end to encounterCDone.
+    // From the summoning until the riders circle, her four lines answered;
+    // each is set one real blow from beaten (the damage hook).
+    void RidersCircling();
+    // The circle beaten, on until the riders have formed their line.
+    void BeatTheCircle();
+    // She walks right until her view lets the dives begin; each rider is
+    // set one blow from destroyed (the damage hook).
+    void UpToTheWaves();
+    // The dive waves, to the last rider destroyed.
+    void Waves();
+    // From the waves' end to encounterCDone: the two stretches below.
     void Servants();
+    // On to the far end, through the opening's lines and the warp-in.
+    void ServantsOpening();
+    // The splits, the nine deaths, the talks, the fade.
+    void FightTheServants();
 
     // What the platform fight saw, for the encounter's own checks.
     struct PlatformNotes {
