@@ -12,6 +12,8 @@
 #include "areas/era03/records.h"
 #include "areas/era04_encounters/encounter_a.h"
 #include "areas/era04_encounters/encounter_b.h"
+#include "areas/era04_encounters/encounter_c.h"
+#include "areas/era04_encounters/encounter_c_servants.h"
 #include "areas/era04_encounters/records.h"
 #include "areas/era04_stage/records.h"
 #include "areas/era04_stage/soldiers.h"
@@ -231,6 +233,9 @@ struct FightRow {
     // What its words remember of an earlier fight, forgotten as it is met
     // anew (not as she comes back to it).
     void (*fresh)() = nullptr;
+    // Where the stair its opponents may stand high up on begins (the x of
+    // its lowest step), or 0 with none: she climbs it to reach them.
+    std::int32_t (*stairFoot)() = nullptr;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -313,6 +318,52 @@ std::int32_t CreaturePartsOn() {
     std::int32_t parts = 0;
     for (int i = 1; i <= c.partCount && i < Era03CreaturePartsRecord::kSize; ++i) parts += c.code[i] != 0 ? 1 : 0;
     return parts;
+}
+
+// Encounter C is stepped while she is in its hall, between doors 5 and 6,
+// its driver in one phase at a time (1..4; 99 done).
+bool InEncounterC(std::int32_t phase) {
+    return Era04AreaFlag == 1 && Era04Progress.encounterCDone == 0 && EncounterCDriverState == phase &&
+           PlayerState.x >= Era04Door5 && PlayerState.x <= Era04Door6;
+}
+bool EncounterCPast(std::int32_t phase) {
+    return Era04Progress.encounterCDone != 0 || (EncounterCDriverState > phase && EncounterCDriverState <= 99);
+}
+
+// Where encounter C's entrance waits for her next: past its first stop,
+// on to door 6 and back along the counter to the clerk (a little beyond
+// each mark, so that walking at it takes her over); else at the clerk.
+std::int32_t EncounterCEntranceMark() {
+    const std::int32_t step = EncounterCPhase1Step(), approach = EncounterCApproachStep();
+    if (step == 4 && approach == 1) return Era04Door5 + 900 + 100;
+    if (step == 4 && approach == 4) return Era04Door6 - 120;
+    if (step == 6 && EncounterCBargainState() == 1) return Era04Door5 + 1458 - 100;
+    return StageObjectTable.x[kEncounterCSlot];
+}
+
+// Encounter C's riders (stage-object slots 32..40, each with its rider 20
+// slots above) and its last phase's servants (51, the figure, to 60).
+constexpr int kFirstRider = 32, kLastRider = 40, kLastServant = 60;
+
+// The servants she fights: the figure as it waits at the far end, each
+// standing, and the leader alone once it is chosen; while the leader waits
+// to talk (it speaks once she stands apart from it in view), the spot 400
+// px from it on the hall's middle side, where she must stand.
+void ServantPlaces(Places& places) {
+    const StageObjectTableRecord& t = StageObjectTable;
+    const std::int32_t story = Phase4StoryStage(), leader = EncounterCFigure.gazeSlot;
+    if (EncounterCPhase4State() <= 2) {
+        places.emplace_back(t.x[kEncounterCSlot], t.y[kEncounterCSlot]);
+        return;
+    }
+    if ((story == 1 || story == 4) && leader >= kEncounterCSlot && leader <= kLastServant) {
+        const std::int32_t apart = t.x[leader] < Era04Door5 + 1300 ? t.x[leader] + 400 : t.x[leader] - 400;
+        places.emplace_back(apart, 640);
+        return;
+    }
+    for (int n = kEncounterCSlot; n <= kLastServant; ++n)
+        if ((story == 0 || n == leader) && t.code[n] != 0 && (t.stepState[n] == 1 || t.stepState[n] == 2))
+            places.emplace_back(t.x[n], t.y[n]);
 }
 
 // A word the fight needs no further: it stands there for good.
@@ -590,6 +641,136 @@ const FightRow kFights[] = {
      .places = [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); },
      .meeting = &kEncounterBHold,
      .engaged = [] { return InThePicture(EncounterBFigure.x); }},
+    // Encounter C, in its hall between doors 5 and 6 (door 5 shut behind
+    // her from the arrival on), a row for each phase. Its entrance waits for
+    // her at three marks, the clerk's bargain for her answers, and moves on
+    // with each of its pieces and their steps (a bargain gone round again,
+    // an offer declined and asked again, is no progress).
+    {.name = "encounter C's entrance",
+     .runs = [] { return InEncounterC(1) && EncounterCPhase1Step() >= 2; },
+     .over = [] { return EncounterCPast(1); },
+     .progress = [](FightProgress& p) {
+         p.Moves(EncounterCPhase1Step());
+         p.Moves(EncounterCApproachStep());
+         p.Moves(EncounterCBargainState());
+         p.Moves(EncounterCBargainOffer());
+         p.Moves(EncounterCRevealState());
+     },
+     .limits = {600, 600},
+     .places = [](Places& places) { places.emplace_back(EncounterCEntranceMark(), 640); }},
+    // The platform fight: her blows on the figure up to the 500 that thin
+    // its volleys (a blow meeting it within 1000 px of the hall's middle),
+    // then she comes near as they thin, and stands on the floor for its
+    // closing scene. The platform knocked away and the figure's leaps are
+    // its answers.
+    {.name = "encounter C's platform fight",
+     .runs = [] { return InEncounterC(2); },
+     .over = [] { return EncounterCPast(2); },
+     .progress = [](FightProgress& p) {
+         p.Moves(Phase2Stage);
+         p.Moves(EncounterCPhase2State() >= 4);
+         p.Rises(StageObjectTable.damage[kEncounterCSlot], 500);
+     },
+     .limits = {600, 600},
+     .places = [](Places& places) {
+         places.emplace_back(StageObjectTable.x[kEncounterCSlot], StageObjectTable.y[kEncounterCSlot]);
+     },
+     .engaged = [] { return InThePicture(StageObjectTable.x[kEncounterCSlot]); }},
+    // The riders' circle: each rider beaten past 400, or the figure herself
+    // past 1500, ends it.
+    {.name = "encounter C's riders",
+     .runs = [] { return InEncounterC(3) && EncounterCPhase3State() == 1; },
+     .over = [] { return EncounterCPast(3) || EncounterCPhase3State() > 1; },
+     .progress = [](FightProgress& p) {
+         const StageObjectTableRecord& t = StageObjectTable;
+         std::int32_t beaten = 0;
+         for (int k = kFirstRider; k <= kLastRider; ++k) {
+             p.Rises(t.damage[k], 401);
+             beaten += t.stepState[k] == 9 ? 1 : 0;
+         }
+         p.Rises(beaten, kLastRider - kFirstRider + 1);
+         p.Rises(t.damage[kEncounterCSlot], 1501);
+     },
+     .limits = {600, 600},
+     .places = [](Places& places) {
+         const StageObjectTableRecord& t = StageObjectTable;
+         for (int k = kFirstRider; k <= kLastRider; ++k)
+             if (t.stepState[k] >= 4 && t.stepState[k] <= 7) places.emplace_back(t.x[k], t.y[k]);
+         if (places.empty()) places.emplace_back(t.x[kEncounterCSlot], t.y[kEncounterCSlot]);
+     },
+     .engaged = [] {
+         const StageObjectTableRecord& t = StageObjectTable;
+         for (int k = kFirstRider; k <= kLastRider; ++k)
+             if (t.stepState[k] >= 4 && t.stepState[k] <= 7 && InThePicture(t.x[k])) return true;
+         return InThePicture(t.x[kEncounterCSlot]);
+     }},
+    // The formation flies into its line and waits for her view, then its
+    // riders dive at her wave after wave: each blow on a rider or its
+    // platform counts toward the 300 that destroys it; it ends with the
+    // last destroyed. The waves going round again are no progress.
+    {.name = "encounter C's waves",
+     .runs = [] { return InEncounterC(3) && EncounterCPhase3State() == 3; },
+     .over = [] { return EncounterCPast(3); },
+     .progress = [](FightProgress& p) {
+         const StageObjectTableRecord& t = StageObjectTable;
+         p.Moves(std::min(EncounterCFormationState(), 7));
+         std::int32_t destroyed = 0;
+         for (int r = kFirstRider + 20; r <= kLastRider + 20; ++r) {
+             p.Rises(t.damage[r], 301);
+             destroyed += t.stepState[r] == 99 ? 1 : 0;
+         }
+         p.Rises(destroyed, kLastRider - kFirstRider + 1);
+     },
+     .limits = {600, 600},
+     .places = [](Places& places) {
+         const StageObjectTableRecord& t = StageObjectTable;
+         for (int r = kFirstRider + 20; r <= kLastRider + 20; ++r)
+             if (t.code[r] != 0 && t.stepState[r] != 99) places.emplace_back(t.x[r], t.y[r]);
+         if (places.empty()) places.emplace_back(t.x[kEncounterCSlot], t.y[kEncounterCSlot]);
+     },
+     .engaged = [] {
+         const StageObjectTableRecord& t = StageObjectTable;
+         for (int r = kFirstRider + 20; r <= kLastRider + 20; ++r)
+             if (t.code[r] != 0 && t.stepState[r] != 99 && InThePicture(t.x[r])) return true;
+         return false;
+     }},
+    // The last phase: the figure waits at the hall's far end for her view,
+    // then each of her blows splits a servant off it, ten at most, each
+    // dying at 600 damage; the last, the leader, talks once she stands
+    // well apart from it in view, is fought down past 400, and talks again
+    // before it dies.
+    {.name = "encounter C's servants",
+     .runs = [] {
+         const std::int32_t s = EncounterCPhase4State();
+         return InEncounterC(4) && s >= 2 && s <= 3;
+     },
+     .over = [] { return EncounterCPast(4) || EncounterCPhase4State() >= 4; },
+     .progress = [](FightProgress& p) {
+         const StageObjectTableRecord& t = StageObjectTable;
+         p.Moves(EncounterCPhase4State());
+         p.Moves(Phase4StoryStage());
+         std::int32_t split = 0, dead = 0;
+         for (int n = kEncounterCSlot; n <= kLastServant; ++n) {
+             const bool died = t.code[n] == 0 && t.damage[n] >= 600;
+             split += n != kEncounterCSlot && (t.stepState[n] != 0 || died) ? 1 : 0;
+             dead += died ? 1 : 0;
+             p.Rises(t.damage[n], 600);
+         }
+         p.Rises(split, kLastServant - kEncounterCSlot);
+         p.Rises(dead, kLastServant - kEncounterCSlot);
+     },
+     .limits = {600, 600},
+     .places = ServantPlaces,
+     .engaged = [] {
+         Places places;
+         ServantPlaces(places);
+         for (const auto& [x, y] : places)
+             if (InThePicture(x)) return true;
+         return false;
+     },
+     // The staircase the figure lays down toward her: its lowest step, the
+     // last of the nine platforms.
+     .stairFoot = [] { return EncounterCPhase4State() >= 3 ? StageObjectTable.x[kLastRider] : 0; }},
     // The queen's reactions are her answers. Her damage turns the fight past
     // its threshold, and past the one its last pattern sets lets her final
     // leap come. Its flag goes with its end and with her defeat.
@@ -996,6 +1177,12 @@ std::pair<std::int32_t, std::int32_t> NearestOpponent(const FightRow& f, std::in
 // blows' reach, and one this far a standing jump's too: she jumps at it
 // with a blow held in the air, standing, or running up to it.
 constexpr std::int32_t kStandingReachAbove = 150, kStandingJumpReachAbove = 320;
+// She jumps at one high above her this long before she climbs to it, and
+// gives each stretch of a climb as long; a climb runs up from this far
+// short of the stair's foot and takes off this far short of it, which lands
+// her on its lowest step.
+constexpr int kClimbFrames = 8 * PlayerWhoTries::kSecond;
+constexpr std::int32_t kClimbRunUp = 700, kClimbTakeOff = 235;
 
 }  // namespace
 
@@ -1029,6 +1216,12 @@ bool KeepHerStanding(const char* fight) {
 }
 
 std::vector<int> PlayerWhoTries::Keys(int n) {
+    // Handed the game as the in-game menu comes up (the soak's F2 of the
+    // frame before), she goes back to the stage first: F2 a frame at a time
+    // once the menu is up, none while it comes or goes (one pressed as the
+    // stage comes back opens it again). Her keys are for the stage.
+    if (stall_.kind != Stall::kStandingStill && GameFlow.phase != 1 && GameFlow.gameOverRunning == 0)
+        return GameFlow.phase == 0 && ++menuFrames_ % 16 == 1 ? std::vector<int>{VK_F2} : std::vector<int>{};
     if (stall_.kind == Stall::kPinned) {
         const int way = n / (kPinTryFrames + kPinRestFrames), k = n % (kPinTryFrames + kPinRestFrames);
         if (way >= static_cast<int>(std::size(kWaysOff)) || k >= kPinTryFrames) return {};
@@ -1066,46 +1259,116 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         if (n < restlessHeldUntil_) return {restlessKey_};
         return {};
     }
+    // Out of her standing blows' reach (a figure hovering on its platform,
+    // a rider on its circle), she jumps at it with a blow held in the air.
+    if (PlayerState.y - targetY > kStandingReachAbove) return JumpAt(target, PlayerState.y - targetY);
     // At it, a round of blows, a step away and back, and at it again.
     const auto next = [this](int step) {
         fightStep_ = step;
         fightStepFrames_ = 0;
     };
+    // Up a stair she walks on up to it, a step up a small jump as she
+    // walks, and strikes from where she stands: a step away would drop her
+    // off the stair.
+    const bool onTheStair = kFights[fightIndex_].stairFoot != nullptr && PlayerState.y < 640;
+    const bool upTheStair = onTheStair && targetY < PlayerState.y;
+    const bool walking = PlayerMoveState.walkLeft == 1 || PlayerMoveState.walkRight == 1;
     ++fightStepFrames_;
-    if (fightStep_ == 0 && (std::abs(target - PlayerState.x) < 90 || fightStepFrames_ > 2 * kSecond)) next(1);
-    if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) next(2);
+    const int walkFor = onTheStair ? 6 * kSecond : 2 * kSecond;
+    if (fightStep_ == 0 && (std::abs(target - PlayerState.x) < 90 || fightStepFrames_ > walkFor)) next(1);
+    if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) next(onTheStair ? 0 : 2);
     if (fightStep_ == 2 && fightStepFrames_ > kSecond / 2) next(3);
     if (fightStep_ == 3 && fightStepFrames_ > kSecond / 2) next(0);
-    if (fightStep_ == 0) return {toward};
+    if (fightStep_ == 0) return upTheStair && walking ? std::vector<int>{toward, VK_UP} : std::vector<int>{toward};
     if (fightStep_ == 2) return {away};
     // Back at it with a dash, turned first: some ends come only as she runs
     // at the opponent (round 2's, whose hops over her touch her).
     if (fightStep_ == 3) return {fightStepFrames_ < 3 ? toward : VkLetter('X')};
-    const std::int32_t above = PlayerState.y - targetY;
-    if (above > kStandingJumpReachAbove) {
-        // Run at it, turned first, and jump from the run, the blow held as
-        // she flies; each jump another blow.
-        const int beat = fightStepFrames_ % 48, blow = fightStepFrames_ / 48;
-        if (beat < PlayerWhoTries::kTurnFrames) return {toward};
-        if (beat < 20) return {VkLetter('Z')};
-        if (beat < 24) return {VkLetter('Z'), VK_UP};
-        if (beat < 40) return {kStrikes[blow % std::size(kStrikes)]};
-        return {};
-    }
-    if (above > kStandingReachAbove) {
-        // A standing jump at it, the blow held as she rises.
-        const int beat = fightStepFrames_ % 40, blow = fightStepFrames_ / 40;
-        if (beat < 2) return {toward};
-        if (beat < 5) return {VK_UP};
-        if (beat < 28) return {kStrikes[blow % std::size(kStrikes)]};
-        return {};
-    }
     // Facing it for a frame or two, then a blow held, then let go; each
     // blow of hers in turn.
     const int beat = fightStepFrames_ % 16;
     if (beat < 2) return {toward};
     if (beat < 10) return {kStrikes[fightStepFrames_ / 16 % std::size(kStrikes)]};
     return {};
+}
+
+std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above) {
+    const PlayerMoveStateRecord& m = PlayerMoveState;
+    const std::int32_t dx = target - PlayerState.x, adx = std::abs(dx);
+    const int toward = dx >= 0 ? VK_RIGHT : VK_LEFT, away = dx >= 0 ? VK_LEFT : VK_RIGHT;
+    const bool facing = PlayerState.facing == (dx >= 0 ? 1 : -1);
+    // One standing high up a stair is reached by climbing: after each
+    // stretch of her jumps at it she runs back a run-up short of the stair's
+    // foot, runs at it and jumps from the run onto its lowest step, then
+    // walks on up with the jump held, which takes her up step after step.
+    const FightRow& f = kFights[fightIndex_];
+    const std::int32_t foot = f.stairFoot != nullptr ? f.stairFoot() : 0;
+    if (foot == 0 || above <= kStandingJumpReachAbove) climbStep_ = 0;
+    const auto next = [this](int step) {
+        climbStep_ = step;
+        climbFrames_ = 0;
+    };
+    ++climbFrames_;
+    if (climbStep_ == 0 && foot != 0 && above > kStandingJumpReachAbove && climbFrames_ > kClimbFrames) next(1);
+    if (climbStep_ != 0) {
+        const int up = foot <= target ? 1 : -1;
+        const int upKey = up == 1 ? VK_RIGHT : VK_LEFT, downKey = up == 1 ? VK_LEFT : VK_RIGHT;
+        const std::int32_t fromFoot = (PlayerState.x - foot) * up;
+        if (m.jumpKind != 0) return {};
+        if (climbStep_ == 1 && (fromFoot <= -kClimbRunUp || climbFrames_ > kClimbFrames)) next(2);
+        if (climbStep_ == 2 && PlayerState.y < 640) next(3);
+        if (climbStep_ == 2 && climbFrames_ > kClimbFrames) next(0);
+        if (climbStep_ == 3 && PlayerState.y >= 640) next(0);
+        if (climbStep_ == 1) return PlayerState.facing == -up ? std::vector<int>{VkLetter('Z')} : std::vector<int>{downKey};
+        if (climbStep_ == 2) {
+            if (PlayerState.facing != up) return {upKey};
+            if (m.runZ == 1 && fromFoot >= -kClimbTakeOff) return {VK_UP};
+            return {VkLetter('Z')};
+        }
+        if (climbStep_ == 3) return m.walkLeft == 1 || m.walkRight == 1 ? std::vector<int>{upKey, VK_UP}
+                                                                        : std::vector<int>{upKey};
+    }
+    // Her blows that start in the air, the long reach first.
+    constexpr int kAirBlows[] = {VkLetter('G'), VkLetter('F'), VkLetter('D'), VkLetter('S')};
+    if (m.jumpKind != 0) {
+        ++airFrames_;
+        if (airFrames_ <= 2) return {};
+        return {kAirBlows[jumps_ % std::size(kAirBlows)]};
+    }
+    if (airFrames_ != 0) {
+        airFrames_ = 0;
+        ++jumps_;
+    }
+    // How far short of it she takes off for her jump's top to meet it: a
+    // standing jump's, or a running one's from a distance tried in turn (one
+    // that backs away from her is met from another).
+    constexpr std::int32_t kRunUps[4][2] = {{300, 420}, {60, 260}, {200, 320}, {420, 520}};
+    const bool running = above > kStandingJumpReachAbove;
+    const std::int32_t lo = running ? kRunUps[jumps_ / 2 % 4][0] : 80;
+    const std::int32_t hi = running ? kRunUps[jumps_ / 2 % 4][1] : 190;
+    // Against a wall with no room to step back, she goes on under it to
+    // its other side, and comes at it from there.
+    const bool walled = PlayerState.x == lastX_;
+    lastX_ = PlayerState.x;
+    backFrames_ = walled ? backFrames_ + 1 : 0;
+    // Under it for two seconds at most, and not on into the other wall.
+    if (underKey_ != 0 && adx < lo && ++underFrames_ < 2 * kSecond && backFrames_ <= kTurnFrames)
+        return {underKey_};
+    underKey_ = 0;
+    if (adx >= lo && adx <= hi && facing) {
+        if (!running || m.runZ == 1) return {VK_UP};
+        return {VkLetter('Z')};
+    }
+    if (adx < lo) {
+        if (backFrames_ > kTurnFrames) {
+            backFrames_ = underFrames_ = 0;
+            underKey_ = toward;
+            return {toward};
+        }
+        // Too near: a step back, to turn again and come at it.
+        return {away};
+    }
+    return {toward};
 }
 
 bool PlayerWhoTries::Out() {

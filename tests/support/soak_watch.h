@@ -149,7 +149,7 @@ public:
     // arrow, or the run or dash key, this long before the jump joins it.
     static constexpr int kTurnFrames = 8, kJumpLeadFrames = 12;
     // A fight is tried for this long at most.
-    static constexpr int kFightTryFrames = 60 * kSecond;
+    static constexpr int kFightTryFrames = 120 * kSecond;
     // Handed a fight as the soak ends, she first plays on as a restless
     // player does (random keys) for what its limit had left. Handed one at
     // her defeat, she plays on so, her HP kept up, for as long as the fight
@@ -173,6 +173,18 @@ private:
     // The fight's own plan: walking at it, striking, a step away and back.
     int fightStep_ = 0, fightStepFrames_ = 0;
     int restlessFrames_ = 0;
+    // Frames she has spent taking the game back from the menu.
+    int menuFrames_ = 0;
+    // Her jumps at an opponent above her reach: the keys of this frame, the
+    // jumps made and the frames of the one in the air.
+    std::vector<int> JumpAt(std::int32_t target, std::int32_t above);
+    int jumps_ = 0, airFrames_ = 0;
+    // The climb to one high up a stair: its stretch (0 none) and its frames.
+    int climbStep_ = 0, climbFrames_ = 0;
+    // Backing off against a wall: the frames she has not moved, and the
+    // arrow that takes her on under it meanwhile.
+    int backFrames_ = 0, underKey_ = 0, underFrames_ = 0;
+    std::int32_t lastX_ = 0;
     // The restless keys: the key held and until when, the draws' state.
     int restlessKey_ = 0, restlessUntil_ = 0, restlessHeldUntil_ = 0;
     std::uint32_t draws_ = 0;

@@ -172,6 +172,7 @@ void ARoundWithNothingLanding() {
     TournamentState.state = 2;
     TournamentState.opponentHp = 1000;
     Round2Opponent.frame = 3;
+    Round2Opponent.y = PlayerState.y;
 }
 
 // Soldier fight 2 under way from the right end, two fighters before her in
@@ -1125,37 +1126,41 @@ TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
 }
 
 // At an opponent out of her standing blows' reach she jumps with a blow
-// held in the air: a standing jump at one a little above her, a running
-// one at one higher up.
+// held in the air: from a standing jump's distance at one a little above
+// her, from a run at one higher up; nearer, she steps back first.
 TEST(PlayerWhoTries, JumpsAtAnOpponentOutOfHerStandingReach) {
     struct Row {
         const char* what;
-        std::int32_t above;
-        bool jumps, runs;
+        std::int32_t ahead, above;
+        bool running;
+        std::vector<int> keys;
     };
     const Row rows[] = {
-        {"beside her", 0, false, false},
-        {"hovering 300 px above her feet", 300, true, false},
-        {"hovering 450 px above", 450, true, true},
+        {"above her, a standing jump's distance ahead", 150, 300, false, {VK_UP}},
+        {"above her, too near", 40, 300, false, {VK_LEFT}},
+        {"above her, too far", 400, 300, false, {VK_RIGHT}},
+        {"high above her, a run-up's distance ahead", 350, 450, false, {VkLetter('Z')}},
+        {"high above her, running up to it", 350, 450, true, {VK_UP}},
     };
     for (const Row& r : rows) {
         ResetToStartValues();
         ARoundWithNothingLanding();
-        Round2Opponent.x = PlayerState.x + 50;
+        PlayerState.facing = 1;
+        PlayerMoveState.runZ = r.running ? 1 : 0;
+        Round2Opponent.x = PlayerState.x + r.ahead;
         Round2Opponent.y = PlayerState.y - r.above;
         PlayerWhoTries player({Stall::kStandingFight, 0, "round 2"});
-        bool jumped = false, ran = false, struckInTheJump = false;
-        for (int n = 0; n < 2 * SoakWatch::kSecond; ++n) {
-            const std::vector<int> keys = player.Keys(n);
-            const auto holds = [&](int k) { return std::find(keys.begin(), keys.end(), k) != keys.end(); };
-            ran = ran || holds(VkLetter('Z'));
-            struckInTheJump = struckInTheJump || (jumped && (holds(VkLetter('S')) || holds(VkLetter('D'))));
-            jumped = jumped || holds(VK_UP);
-        }
-        EXPECT_EQ(jumped, r.jumps) << r.what;
-        EXPECT_EQ(struckInTheJump, r.jumps) << r.what;
-        EXPECT_EQ(ran, r.runs) << r.what;
+        EXPECT_EQ(player.Keys(0), r.keys) << r.what;
     }
+    // In the air, her blow held from the third frame on.
+    ResetToStartValues();
+    ARoundWithNothingLanding();
+    Round2Opponent.y = PlayerState.y - 300;
+    PlayerWhoTries player({Stall::kStandingFight, 0, "round 2"});
+    PlayerMoveState.jumpKind = 11;
+    EXPECT_EQ(player.Keys(0), std::vector<int>{});
+    EXPECT_EQ(player.Keys(1), std::vector<int>{});
+    EXPECT_EQ(player.Keys(2), std::vector<int>{VkLetter('G')});
 }
 
 TEST(PlayerWhoTries, WithNothingMovingPressesEnterAndTheAnswers) {
