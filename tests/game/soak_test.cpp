@@ -711,9 +711,11 @@ protected:
                 bool standing = true;
                 int tries = 0;
                 for (int n = 0; !out && !player.Done(n) && !plat::headless::WindowClosed(); ++n) {
-                    // Handed at her defeat, she is stood up again and her
-                    // HP kept up for the try.
-                    if (stall.atHerDefeat && !KeepHerStanding(stall.fight)) {
+                    // In a fight her HP is kept up for the try (handed at
+                    // her defeat, she is stood up again first): a try that
+                    // falls to the opponents' blows says nothing of whether
+                    // the fight can move on.
+                    if (stall.kind == Stall::kStandingFight && !KeepHerStanding(stall.fight)) {
                         standing = false;
                         break;
                     }
@@ -723,9 +725,9 @@ protected:
                     out = player.Out();
                     tries = n + 1;
                 }
-                said = !standing ? std::string("oher defeat was a scene's own game over, which no copy takes back")
+                said = !standing ? std::string("oa defeat of hers was a scene's own game over, which no copy takes back")
                        : out     ? "o" + player.WayOut() + " after " + std::to_string(tries / PlayerWhoTries::kSecond) + " s"
-                                 : "s" + player.Tried() + (stall.atHerDefeat ? ", her HP kept up" : "");
+                                 : "s" + player.Tried() + (stall.kind == Stall::kStandingFight ? ", her HP kept up" : "");
                 std::error_code ec;
                 std::filesystem::remove_all(Dir(), ec);
             } else {

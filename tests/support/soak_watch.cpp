@@ -1261,7 +1261,10 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     }
     // Out of her standing blows' reach (a figure hovering on its platform,
     // a rider on its circle), she jumps at it with a blow held in the air.
-    if (PlayerState.y - targetY > kStandingReachAbove) return JumpAt(target, PlayerState.y - targetY);
+    // Measured from where her feet were on the ground: a jump of hers brings
+    // nobody nearer her reach.
+    const std::int32_t feet = PlayerMoveState.jumpKind != 0 ? PlayerState.jumpStartY : PlayerState.y;
+    if (feet - targetY > kStandingReachAbove) return JumpAt(target, feet - targetY);
     // At it, a round of blows, a step away and back, and at it again.
     const auto next = [this](int step) {
         fightStep_ = step;
@@ -1304,6 +1307,12 @@ std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above)
     const FightRow& f = kFights[fightIndex_];
     const std::int32_t foot = f.stairFoot != nullptr ? f.stairFoot() : 0;
     if (foot == 0 || above <= kStandingJumpReachAbove) climbStep_ = 0;
+    // Handed such a fight, she climbs first.
+    if (foot != 0 && above > kStandingJumpReachAbove && !climbed_) {
+        climbed_ = true;
+        climbStep_ = 1;
+        climbFrames_ = 0;
+    }
     const auto next = [this](int step) {
         climbStep_ = step;
         climbFrames_ = 0;

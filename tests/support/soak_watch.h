@@ -109,10 +109,10 @@ struct Stall {
     std::int32_t toward = 0;
 };
 
-// In a copy handed at her defeat, before each frame of the try: the game
-// over the defeat began is taken back (false where it can no longer be: a
-// scene's own game over already handed the stage to the menu side), with
-// what `fight` did as her HP ran out, and her HP kept at its full.
+// In a copy handed a fight, before each frame of the try: a game over her
+// defeat began is taken back (false where it can no longer be: a scene's own
+// game over already handed the stage to the menu side), with what `fight`
+// did as her HP ran out, and her HP kept at its full.
 bool KeepHerStanding(const char* fight);
 
 // A player who tries to get out of a stall, frame by frame: pinned, she
@@ -181,6 +181,7 @@ private:
     int jumps_ = 0, airFrames_ = 0;
     // The climb to one high up a stair: its stretch (0 none) and its frames.
     int climbStep_ = 0, climbFrames_ = 0;
+    bool climbed_ = false;
     // Backing off against a wall: the frames she has not moved, and the
     // arrow that takes her on under it meanwhile.
     int backFrames_ = 0, underKey_ = 0, underFrames_ = 0;
