@@ -149,7 +149,7 @@ public:
     // arrow, or the run or dash key, this long before the jump joins it.
     static constexpr int kTurnFrames = 8, kJumpLeadFrames = 12;
     // A fight is tried for this long at most.
-    static constexpr int kFightTryFrames = 120 * kSecond;
+    static constexpr int kFightTryFrames = 300 * kSecond;
     // Handed a fight as the soak ends, she first plays on as a restless
     // player does (random keys) for what its limit had left. Handed one at
     // her defeat, she plays on so, her HP kept up, for as long as the fight
