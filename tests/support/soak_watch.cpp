@@ -656,7 +656,7 @@ const FightRow kFights[] = {
          p.Moves(EncounterCBargainOffer());
          p.Moves(EncounterCRevealState());
      },
-     .limits = {600, 600},
+     .limits = {270, 270},
      .places = [](Places& places) { places.emplace_back(EncounterCEntranceMark(), 640); }},
     // The platform fight: her blows on the figure up to the 500 that thin
     // its volleys (a blow meeting it within 1000 px of the hall's middle),

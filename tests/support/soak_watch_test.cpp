@@ -14,6 +14,7 @@
 #include "areas/era03/records.h"
 #include "areas/era04_encounters/encounter_a.h"
 #include "areas/era04_encounters/encounter_b.h"
+#include "areas/era04_encounters/encounter_c.h"
 #include "areas/era04_encounters/records.h"
 #include "areas/era04_stage/records.h"
 #include "areas/era04_stage/soldiers.h"
@@ -559,6 +560,20 @@ void InRound(std::int32_t round, std::int32_t hp) {
     opponents[round - 1]->frame = 3;
 }
 
+// Encounter C's platform fight under way in its hall, the figure hovering
+// out of her standing reach, one blow of hers in.
+void OnEncounterCsPlatform() {
+    Standing();
+    Era04AreaFlag = 1;
+    PlayerState.x = Era04Door5 + 1000;
+    ScrollX = PlayerState.x - 400;
+    EncounterCDriverState = 2;
+    Phase2Stage = 1;
+    StageObjectTable.x[kEncounterCSlot] = PlayerState.x + 250;
+    StageObjectTable.y[kEncounterCSlot] = 340;
+    StageObjectTable.damage[kEncounterCSlot] = 150;
+}
+
 // The field's creature 300 px before her, its 38 parts on it, its body's HP
 // at 7 of 10.
 void ACreatureBeforeHer() {
@@ -699,6 +714,17 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByNewProgressTowardItsEnd) {
              Era03CreatureParts.bodyHp = 10;
              Era03CreatureParts.code[7] = 1;
          }},
+        // Encounter C's platform fight: her blows on the figure count up to
+        // the 500 that thin its volleys; the platform she knocks away is its
+        // answer.
+        {"encounter C's platform fight, a blow on the figure", "encounter C's platform fight", OnEncounterCsPlatform,
+         [] { StageObjectTable.damage[kEncounterCSlot] += 150; }, true},
+        {"encounter C's platform fight, its platform knocked away", "encounter C's platform fight",
+         OnEncounterCsPlatform, [] {
+             PlatformKnockActive = 1;
+             StageObjectTable.x[kEncounterCSlot] += 300;
+         },
+         false},
         {"the final fight, the queen's damage", "the final fight", [] {
              Standing();
              BossMusicFlag = 1;
