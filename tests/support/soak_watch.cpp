@@ -236,6 +236,10 @@ struct FightRow {
     // Where the stair its opponents may stand high up on begins (the x of
     // its lowest step), or 0 with none: she climbs it to reach them.
     std::int32_t (*stairFoot)() = nullptr;
+    // How long a player who tries goes at it, in seconds, where longer than
+    // her minute: opponents hovering out of her standing reach, or up a
+    // stair, are met by jumps and climbs that land a blow only now and then.
+    int trySeconds = 0;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -675,7 +679,8 @@ const FightRow kFights[] = {
      .places = [](Places& places) {
          places.emplace_back(StageObjectTable.x[kEncounterCSlot], StageObjectTable.y[kEncounterCSlot]);
      },
-     .engaged = [] { return InThePicture(StageObjectTable.x[kEncounterCSlot]); }},
+     .engaged = [] { return InThePicture(StageObjectTable.x[kEncounterCSlot]); },
+     .trySeconds = 300},
     // The riders' circle: each rider beaten past 400, or the figure herself
     // past 1500, ends it.
     {.name = "encounter C's riders",
@@ -703,7 +708,8 @@ const FightRow kFights[] = {
          for (int k = kFirstRider; k <= kLastRider; ++k)
              if (t.stepState[k] >= 4 && t.stepState[k] <= 7 && InThePicture(t.x[k])) return true;
          return InThePicture(t.x[kEncounterCSlot]);
-     }},
+     },
+     .trySeconds = 300},
     // The formation flies into its line and waits for her view, then its
     // riders dive at her wave after wave: each blow on a rider or its
     // platform counts toward the 300 that destroys it; it ends with the
@@ -733,7 +739,8 @@ const FightRow kFights[] = {
          for (int r = kFirstRider + 20; r <= kLastRider + 20; ++r)
              if (t.code[r] != 0 && t.stepState[r] != 99 && InThePicture(t.x[r])) return true;
          return false;
-     }},
+     },
+     .trySeconds = 300},
     // The last phase: the figure waits at the hall's far end for her view,
     // then each of her blows splits a servant off it, ten at most, each
     // dying at 600 damage; the last, the leader, talks once she stands
@@ -770,7 +777,8 @@ const FightRow kFights[] = {
      },
      // The staircase the figure lays down toward her: its lowest step, the
      // last of the nine platforms.
-     .stairFoot = [] { return EncounterCPhase4State() >= 3 ? StageObjectTable.x[kLastRider] : 0; }},
+     .stairFoot = [] { return EncounterCPhase4State() >= 3 ? StageObjectTable.x[kLastRider] : 0; },
+     .trySeconds = 300},
     // The queen's reactions are her answers. Her damage turns the fight past
     // its threshold, and past the one its last pattern sets lets her final
     // leap come. Its flag goes with its end and with her defeat.
@@ -1190,6 +1198,7 @@ PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall), progress_(st
     keyedPrint_ = KeyedWordsPrint();
     if (const FightRow* f = FightNamed(stall.fight)) {
         fightIndex_ = static_cast<int>(f - kFights);
+        if (f->trySeconds != 0) fightTryFrames_ = f->trySeconds * kSecond;
         restlessFrames_ = stall.atHerDefeat ? std::max(FightLimitsOf(f->name).met, kDefeatPlayFrames)
                                             : std::max(stall.leftOfItsLimit, 0);
         // Handed no best, she starts from the words as they stand.
@@ -1412,7 +1421,7 @@ bool PlayerWhoTries::Done(int n) const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return n >= static_cast<int>(std::size(kWaysOff)) * (kPinTryFrames + kPinRestFrames) + kClearFrames;
-        case Stall::kStandingFight: return n >= restlessFrames_ + kFightTryFrames;
+        case Stall::kStandingFight: return n >= restlessFrames_ + fightTryFrames_;
         case Stall::kStandingStill: return n >= static_cast<int>(std::size(kAnswerKeys)) * kKeyTryFrames;
     }
     return true;
@@ -1428,7 +1437,7 @@ std::string PlayerWhoTries::Tried() const {
             return std::string(restlessFrames_ != 0 ? "a player who played on with random keys for " +
                                                           std::to_string(restlessFrames_ / kSecond) + " s, then " : "a player who ") +
                    "walked at the opponents of " + (stall_.fight != nullptr ? stall_.fight : "the fight") +
-                   " and struck, stepping away and dashing back, for " + std::to_string(kFightTryFrames / kSecond) +
+                   " and struck, stepping away and dashing back, for " + std::to_string(fightTryFrames_ / kSecond) +
                    " s never moved it on";
         case Stall::kStandingStill:
             return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +

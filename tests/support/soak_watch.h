@@ -148,8 +148,9 @@ public:
     // A way with a jump: the arrow held this long to turn her, then the
     // arrow, or the run or dash key, this long before the jump joins it.
     static constexpr int kTurnFrames = 8, kJumpLeadFrames = 12;
-    // A fight is tried for this long at most.
-    static constexpr int kFightTryFrames = 300 * kSecond;
+    // A fight is tried for this long at most; one whose opponents she must
+    // jump or climb to reach, as its row says, longer.
+    static constexpr int kFightTryFrames = 60 * kSecond;
     // Handed a fight as the soak ends, she first plays on as a restless
     // player does (random keys) for what its limit had left. Handed one at
     // her defeat, she plays on so, her HP kept up, for as long as the fight
@@ -173,6 +174,7 @@ private:
     // The fight's own plan: walking at it, striking, a step away and back.
     int fightStep_ = 0, fightStepFrames_ = 0;
     int restlessFrames_ = 0;
+    int fightTryFrames_ = kFightTryFrames;
     // Frames she has spent taking the game back from the menu.
     int menuFrames_ = 0;
     // Her jumps at an opponent above her reach: the keys of this frame, the
