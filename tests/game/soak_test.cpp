@@ -813,6 +813,8 @@ protected:
         // how she fared.
         int now = 0;
         const bool sayTries = std::getenv("QM_SOAK_FRAMES") != nullptr;
+        // Counting how long each fight goes without moving on, for its limits.
+        if (std::getenv("QM_SOAK_UNLIMITED") != nullptr) watch.Unlimited();
         watch.TryWith([&](const Stall& stall, std::string* tried) {
             const bool out = PlayerGotOut(stall, keysHeld(), tried);
             if (sayTries)

@@ -974,6 +974,8 @@ std::string SoakWatch::NoteFight(int frame) {
 }
 
 FightLimits SoakWatch::Limits(const char* fight) const {
+    constexpr int kNever = std::numeric_limits<int>::max() / 2;
+    if (unlimited_) return {kNever, kNever};
     if (limitsFor_.first != nullptr && std::string(limitsFor_.first) == fight) return limitsFor_.second;
     return FightLimitsOf(fight);
 }

@@ -241,6 +241,10 @@ public:
     std::string AtTheEnd(int frame);
     // A fight's limits other than its own (a check of how the counts run).
     void LimitsFor(const char* fight, FightLimits limits) { limitsFor_ = {fight, limits}; }
+    // No fight is judged for its stand, at its limit or as the soak ends:
+    // the longest each goes without moving on is counted whole (how its
+    // limits are set).
+    void Unlimited() { unlimited_ = true; }
 
     // Hands a stall to a player who tries: true when she got out, and
     // `tried` says how; else it says what she tried. Without one, every
@@ -302,6 +306,7 @@ private:
     std::vector<FightStand> stands_;
     bool wasDefeated_ = false;
     std::pair<const char*, FightLimits> limitsFor_{nullptr, {}};
+    bool unlimited_ = false;
     std::vector<LongestStand> longest_;
     bool leftHeld_ = false, rightHeld_ = false;
     std::uint64_t linePrint_ = 0;
