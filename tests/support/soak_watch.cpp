@@ -426,23 +426,26 @@ bool RoundEngaged() {
 }
 
 // Each fight's limits are half as long again as the longest it went without
-// new progress in clean long soaks (half an hour of random keys), the longer
-// of two counts: 107 soaks at each of its starts under the rule that took
-// any change for progress, and over 100 at each under the rule that takes
-// only new progress toward the end. Longest, in seconds engaged and met:
-// round 1 529 and 816 (she keeps to an end of the ring), round 2 1221 (its
-// three talks), round 3 272, round 4 155, the Era03 duel 719, the fighter
-// 360, the arena 133 and 508 (enemy 2, waiting for her in its corner),
-// soldier fight 1 159, soldier fight 2 300 and 350, encounter A 241 and
-// 343, encounter B 357 and 532, the final fight 357; the Era03 creature 154
-// (counted under the newer rule alone, over 150 soaks at each of its three
-// starts: the creature's, the field's and the duel's).
+// new progress in clean long soaks (half an hour of random keys, no fight
+// judged meanwhile), over 100 at each of its starts, counted as the watch
+// counts: each fight its own stand, which runs only while she is in it.
+// Longest, in seconds engaged and met: round 1 626 and 1005 (she keeps to an
+// end of the ring), round 2 1123 (its three talks), round 3 344, round 4
+// 141, the Era03 duel 205, the creature 406, the fighter 274, the arena 150
+// and 471 (enemy 2, waiting for her in its corner), soldier fight 1 119,
+// soldier fight 2 300 and 305, encounter A 78 and 112, encounter B 399 and
+// 516, encounter C's entrance 243, its platform fight 1207 and 1470, its
+// riders 962 and 1096, its waves 712 and 1156, its servants 868 and 1421
+// (random keys rarely reach a figure hovering or up a stair: those are
+// judged as the soak ends), the final fight 333. Earlier counts are not
+// kept: they ran on while she was away from a fight (the duel's 719 s) or
+// were cut short by another fight's coming and going.
 const FightRow kFights[] = {
     {.name = "round 1",
      .runs = RoundRuns<1>,
      .over = RoundOver<1>,
      .progress = Round1Progress,
-     .limits = {795, 1225},
+     .limits = {940, 1510},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     // Counted by new progress alone, round 2 stands for as long as random keys
@@ -453,21 +456,21 @@ const FightRow kFights[] = {
      .runs = RoundRuns<2>,
      .over = RoundOver<2>,
      .progress = Round2Progress,
-     .limits = {1835, 1835},
+     .limits = {1685, 1685},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     {.name = "round 3",
      .runs = RoundRuns<3>,
      .over = RoundOver<3>,
      .progress = Round3Progress,
-     .limits = {420, 420},
+     .limits = {520, 520},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     {.name = "round 4",
      .runs = RoundRuns<4>,
      .over = RoundOver<4>,
      .progress = Round4Progress,
-     .limits = {240, 240},
+     .limits = {215, 215},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     // The duel is stepped only while the view is near it: walked off from,
@@ -479,7 +482,7 @@ const FightRow kFights[] = {
      },
      .over = [] { return Era03Duel.state == 99; },
      .progress = [](FightProgress& p) { p.Falls(Era03Duel.hp, 0); },
-     .limits = {1080, 1080},
+     .limits = {310, 310},
      .places = [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
     // The field's creature holds her on the side she came from until she
     // beats it, on her way to the duel and back, moved on by each part she
@@ -497,7 +500,7 @@ const FightRow kFights[] = {
          p.Falls(Era03CreatureParts.bodyHp, 0);
          p.Falls(CreaturePartsOn(), 0);
      },
-     .limits = {240, 240},
+     .limits = {610, 610},
      .places = [](Places& places) { places.emplace_back(Era03CreatureParts.creatureX, 640); },
      .whole = [] { return Era03CreatureParts.bodyHp == kCreatureHp && CreaturePartsOn() == kCreatureParts; }},
     // Stepped only while the view is near him.
@@ -509,7 +512,7 @@ const FightRow kFights[] = {
      .over = [] { return Era03Fighter.encounterState >= 98; },
      // It falls below 0.
      .progress = [](FightProgress& p) { p.Falls(Era03Fighter.hp, -1); },
-     .limits = {540, 540},
+     .limits = {415, 415},
      .places = [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
     // Enemy 2 waits in its corner of the arena, not drawn, until she comes
     // within its reach with it in the picture: no fight until they meet.
@@ -535,7 +538,7 @@ const FightRow kFights[] = {
          p.Falls(e.guardBreaks >= 3 ? kNoFurther : e.hp, kNoFurther);
          p.Falls(Era03ArenaEnemy3.hp, -1);
      },
-     .limits = {210, 765},
+     .limits = {225, 710},
      .places = [](Places& places) {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          if (s == 3) places.emplace_back(Era03ArenaBoss1.x, Era03ArenaBoss1.y);
@@ -560,7 +563,7 @@ const FightRow kFights[] = {
          for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(Era04SoldierSlots.hp[i], 0);
          p.Rises(SoldiersBeaten(), kSoldierSlots);
      },
-     .limits = {240, 240},
+     .limits = {180, 180},
      .places = SoldierPlaces,
      .meeting = &kSoldierFight1Hold,
      .engaged = [] { return SoldierInSight([](int) { return true; }); }},
@@ -598,7 +601,7 @@ const FightRow kFights[] = {
          p.Rises(SoldiersBeaten(), kSoldierSlots);
          p.Moves(Era04CameraStage);
      },
-     .limits = {450, 525},
+     .limits = {450, 460},
      .places = [](Places& places) {
          const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
          for (int i = 1; i <= kSoldierSlots; ++i)
@@ -624,7 +627,7 @@ const FightRow kFights[] = {
          p.Falls(EncounterAFigure.hitPoints, -1);
          p.Rises(EncounterAHitCount, 50);
      },
-     .limits = {390, 540},
+     .limits = {120, 170},
      .places = [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); },
      .meeting = &kEncounterAHold,
      .engaged = [] { return InThePicture(EncounterAFigure.x); },
@@ -641,7 +644,7 @@ const FightRow kFights[] = {
          p.Moves(f.stage * 2 + (f.damageTotal == 0 ? 1 : 0));
          p.Rises(f.damageTotal, f.stage >= 3 ? 11 : 2001);
      },
-     .limits = {540, 800},
+     .limits = {600, 775},
      .places = [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); },
      .meeting = &kEncounterBHold,
      .engaged = [] { return InThePicture(EncounterBFigure.x); }},
@@ -660,7 +663,7 @@ const FightRow kFights[] = {
          p.Moves(EncounterCBargainOffer());
          p.Moves(EncounterCRevealState());
      },
-     .limits = {270, 270},
+     .limits = {365, 365},
      .places = [](Places& places) { places.emplace_back(EncounterCEntranceMark(), 640); }},
     // The platform fight: her blows on the figure up to the 500 that thin
     // its volleys (a blow meeting it within 1000 px of the hall's middle),
@@ -675,7 +678,7 @@ const FightRow kFights[] = {
          p.Moves(EncounterCPhase2State() >= 4);
          p.Rises(StageObjectTable.damage[kEncounterCSlot], 500);
      },
-     .limits = {600, 600},
+     .limits = {1815, 2205},
      .places = [](Places& places) {
          places.emplace_back(StageObjectTable.x[kEncounterCSlot], StageObjectTable.y[kEncounterCSlot]);
      },
@@ -696,7 +699,7 @@ const FightRow kFights[] = {
          p.Rises(beaten, kLastRider - kFirstRider + 1);
          p.Rises(t.damage[kEncounterCSlot], 1501);
      },
-     .limits = {600, 600},
+     .limits = {1445, 1645},
      .places = [](Places& places) {
          const StageObjectTableRecord& t = StageObjectTable;
          for (int k = kFirstRider; k <= kLastRider; ++k)
@@ -727,7 +730,7 @@ const FightRow kFights[] = {
          }
          p.Rises(destroyed, kLastRider - kFirstRider + 1);
      },
-     .limits = {600, 600},
+     .limits = {1070, 1735},
      .places = [](Places& places) {
          const StageObjectTableRecord& t = StageObjectTable;
          for (int r = kFirstRider + 20; r <= kLastRider + 20; ++r)
@@ -766,7 +769,7 @@ const FightRow kFights[] = {
          p.Rises(split, kLastServant - kEncounterCSlot);
          p.Rises(dead, kLastServant - kEncounterCSlot);
      },
-     .limits = {600, 600},
+     .limits = {1305, 2135},
      .places = ServantPlaces,
      .engaged = [] {
          Places places;
@@ -789,7 +792,7 @@ const FightRow kFights[] = {
          const BossFightStateRecord& b = BossFightState;
          p.Rises(FinalActorSlots.damage[0], std::max(b.phaseThreshold, b.defeatThreshold) + 1);
      },
-     .limits = {540, 540},
+     .limits = {500, 500},
      .places = [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); },
      .standUp = [] { BossMusicFlag = 1; }},
 };
