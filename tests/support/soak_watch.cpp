@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+#include "areas/era00_era01/calls.h"
+#include "areas/era00_era01/era01/middle.h"
 #include "areas/era00_era01/records.h"
 #include "areas/era02/records.h"
 #include "areas/era03/field_fighter.h"
@@ -22,6 +24,7 @@
 #include "core/area_flags.h"
 #include "core/dialogue.h"
 #include "core/keys.h"
+#include "core/menu_words.h"
 #include "core/player.h"
 #include "support/area_run.h"
 #include "text/game_over.h"
@@ -370,6 +373,66 @@ bool RoundEngaged() {
     return true;
 }
 
+// Field enemy A gone: beaten (its fall), blown away, or away from its post
+// until she has been far off; it comes back whole, another fight.
+bool FieldEnemyAGone() {
+    const std::int32_t s = FieldEnemyARecord.state;
+    return s == 0 || (s >= 70 && s <= 72) || s == 90;
+}
+
+// A far field's monster in its stretch: a group is stepped there, and
+// outside it only while it has her.
+template <int g>
+bool MonsterRuns() {
+    const MonsterGroupRecord& m = MonsterGroupRecords[g];
+    const bool stepped = g == 0 ? ScrollX < Era01Anchor40 + 100 || MonsterGroup1HasHer()
+                                : ScrollX < Era01Anchor47 + 100 || MonsterGroup2HasHer();
+    return Era01AreaFlag == 1 && stepped && m.frame != 0 && m.phase >= 2 && m.phase <= 98 &&
+           std::abs(m.x - PlayerState.x) < 1100;
+}
+
+// Gone (beaten, taken away at its home, or reset far from her) or hanging
+// at its next place with its HP whole: the next to drop is another fight.
+// A reset hangs it again within the step it goes, so its phase 0 may never
+// be seen.
+template <int g>
+bool MonsterOver() {
+    return MonsterGroupRecords[g].phase <= 1;
+}
+
+template <int g>
+void MonsterProgress(FightProgress& p) {
+    p.Falls(MonsterGroupRecords[g].hp, 0);
+}
+
+template <int g>
+void MonsterPlaces(Places& places) {
+    places.emplace_back(MonsterGroupRecords[g].x, MonsterGroupRecords[g].y);
+}
+
+template <int g>
+bool MonsterEngaged() {
+    return InThePicture(MonsterGroupRecords[g].x);
+}
+
+bool AllTowerFloorsOut() {
+    const FloorGateStateRecord& f = FloorGateState;
+    return f.level1 == 1 && f.level2 == 1 && f.level3 == 1;
+}
+
+// The field encounter's actor n (1..3), and the tower's floor it leaves
+// out as it goes in.
+const EncounterTrioActor& TrioActor(int n) { return EncounterTrio.actor[n - 1]; }
+std::int32_t TowerFloorOut(int n) {
+    const FloorGateStateRecord& f = FloorGateState;
+    return n == 1 ? f.level1 : n == 2 ? f.level2 : f.level3;
+}
+// Its stretch, which its actors roam, begins 628 px past its idle spot.
+constexpr std::int32_t kEncounterStretch = Era01Anchor54 + 628;
+
+// The encounter's actors still to send into the tower, drawn.
+bool EncounterActorLeft(int n) { return TowerFloorOut(n) == 0 && TrioActor(n).frame != 0; }
+
 // Each fight's limits are half as long again as the longest it went without
 // new progress in clean long soaks (half an hour of random keys), the longer
 // of two counts: 107 soaks at each of its starts under the rule that took
@@ -383,6 +446,140 @@ bool RoundEngaged() {
 // (counted under the newer rule alone, over 150 soaks at each of its three
 // starts: the creature's, the field's and the duel's).
 const FightRow kFights[] = {
+    // The field's fights come first, in the road's order. Their limits are
+    // provisional: half as long again as the longest each went without new
+    // progress in 90 long soaks at each of the eleven starts that meet them
+    // (the new game, the home area, the field's stretches and fights, the
+    // F6 start), rounded up; in seconds engaged and met: the sparring 661,
+    // field enemy A 130 and 150, the field's arena 85 and 110, the turret 113
+    // and 118, monster group 1 251 and 374, monster group 2 245 and 294, the
+    // field encounter 96 and 306 (random keys seldom land a blow on its
+    // figures: it stands for as long as she stays).
+    //
+    // The home area's sparring: her friend pushes her back (1 HP) whenever
+    // she comes within its reach, and only her kicks drive it back (a
+    // block by a few px, a dodge by some 18); she is through at x 450,
+    // which its pushes let her reach only once it stands at 515. Its step
+    // forward after 3 s without a kick takes ground back: no progress, and
+    // no loss of the best either. It is the story's step 29, which nothing
+    // outside the story marks.
+    {.name = "the home area's sparring",
+     .runs = [] { return Era00AreaFlag == 1 && Era00StoryPhase == 1 && Era00StoryStep() == 29; },
+     .over = [] { return Era00StoryPhase >= 2 || (Era00StoryPhase == 1 && Era00StoryStep() > 29); },
+     .progress = [](FightProgress& p) { p.Rises(Era00SceneActors.actorEX, 515); },
+     .limits = {995, 995},
+     .places = [](Places& places) { places.emplace_back(Era00SceneActors.actorEX, Era00SceneActors.actorEY); }},
+    // Field enemy A guards its post at any height: within its reach it
+    // shoves her back or throws her, and only HP lost (its fall) or a blow
+    // that blows it away gets her past. Its answers (a knock-back of the
+    // second weapon's) take no HP. It is stepped wherever she is: walked
+    // off from, it waits at its post as it stood.
+    {.name = "field enemy A",
+     .runs = [] {
+         const FieldEnemyAStateRecord& e = FieldEnemyARecord;
+         return Era01AreaFlag == 1 && e.state >= 2 && !FieldEnemyAGone() && std::abs(PlayerState.x - e.x) < 1100;
+     },
+     .over = FieldEnemyAGone,
+     .progress = [](FightProgress& p) { p.Falls(FieldEnemyARecord.hp, 0); },
+     .limits = {195, 225},
+     .places = [](Places& places) { places.emplace_back(FieldEnemyARecord.x, FieldEnemyARecord.y); },
+     .engaged = [] { return InThePicture(FieldEnemyARecord.x); }},
+    // The field's arena keeps her, come from the west, at its line while a
+    // wave runs. Wave 2 ends with the fourth throw after its talk (she is
+    // within its grab at the line), wave 4 and its replay as her blows
+    // drain the enemy's EXP pool. Wave 1 ends only at the gate's talk far
+    // to the west and wave 3 by a pick-up: neither is a fight here, and
+    // while wave 3 runs it waits. Met at the first hold the waves take of
+    // her: the enemy's grab reaches the line.
+    {.name = "the field's arena",
+     .runs = [] {
+         const ArenaStateRecord& a = ArenaState;
+         return Era01AreaFlag == 1 && a.waveHold != 0 && a.heroineEast == 0 && Era01Progress >= 1 &&
+                a.clearedWaves != 1 && std::abs(ScrollX + 500 - Era01Anchor22) < 2500 &&
+                PlayerState.x >= Era01Anchor22 - 1100;
+     },
+     .over = [] { return ArenaState.waveHold == 0; },
+     .progress = [](FightProgress& p) {
+         const ArenaStateRecord& a = ArenaState;
+         p.Moves(a.clearedWaves);
+         p.Rises(a.clearedWaves == 0 ? ArenaWaveThrows() : 0, 4);
+         p.Falls(a.clearedWaves >= 2 ? a.expPool : kNoFurther, -1);
+     },
+     .limits = {130, 165},
+     .places = [](Places& places) { places.emplace_back(ArenaEnemy.x, ArenaEnemy.y); },
+     .meeting = &kArenaHold,
+     .engaged = [] { return InThePicture(ArenaEnemy.x) && PlayerState.x >= Era01Anchor22 - 400; }},
+    // The turret bars the way in front of it to a heroine come from the
+    // west. Its own shot sent back (met in D's strike pose, or guarded in
+    // the second weapon) stuns it, and a blow on it stunned, or any blow of
+    // the second weapon, sets off its blast chain. Without D or the second
+    // weapon nothing of hers reaches it: no fight. It rises whole again as
+    // she walks up to it stunned: while it stands so, its best is taken
+    // afresh, as the Era03 creature's is. The view leaving its place takes
+    // it away, to lay it out whole at the next place the view comes to:
+    // another meeting.
+    {.name = "the turret",
+     .runs = [] {
+         const AnchorObstacleStateRecord& t = AnchorObstacleState;
+         return Era01AreaFlag == 1 && t.state >= 2 && t.state <= 4 && PlayerState.x < t.x &&
+                t.x - PlayerState.x < 1100 && (LearnedMoveD == 1 || PlayerState.weaponMode2 == 1);
+     },
+     .over = [] { return AnchorObstacleState.state == 99 || AnchorObstacleState.state == 0; },
+     .progress = [](FightProgress& p) {
+         const AnchorObstacleStateRecord& t = AnchorObstacleState;
+         p.Rises(t.action >= 6 ? 2 : t.state == 4 ? 1 : 0, 2);
+     },
+     .limits = {170, 180},
+     .places = [](Places& places) { places.emplace_back(AnchorObstacleState.x, AnchorObstacleState.y); },
+     .engaged = [] { return InThePicture(AnchorObstacleState.x); },
+     .whole = [] { return AnchorObstacleState.state != 4 && AnchorObstacleState.action < 4; }},
+    // Each far field monster keeps ahead of her on her way east and
+    // strikes her back; it falls below 1 HP. Its stand-offs and strikes are
+    // its answers. The first group's hangs again at its next place once she
+    // is far off; the second's follows her as it stood.
+    {.name = "monster group 1",
+     .runs = MonsterRuns<0>,
+     .over = MonsterOver<0>,
+     .progress = MonsterProgress<0>,
+     .limits = {380, 565},
+     .places = MonsterPlaces<0>,
+     .engaged = MonsterEngaged<0>},
+    {.name = "monster group 2",
+     .runs = MonsterRuns<1>,
+     .over = MonsterOver<1>,
+     .progress = MonsterProgress<1>,
+     .limits = {370, 445},
+     .places = MonsterPlaces<1>,
+     .engaged = MonsterEngaged<1>},
+    // The field encounter's actors roam its stretch; the tower's walls keep
+    // her west of it until she climbs the floors they leave: each floor
+    // comes as its actor, its HP gone or struck hard, flees into the tower
+    // (the hard blow takes no HP: its flight is progress). A fleeing actor
+    // waits for the tower to come into view before it goes in. Met once she
+    // stands in their stretch; west of it she has walked off.
+    {.name = "the field encounter",
+     .runs = [] {
+         return Era01AreaFlag == 1 && EncounterFightStepped() && EncounterIntroWords.fightArmed == 1 &&
+                !AllTowerFloorsOut() && PlayerState.x >= kEncounterStretch && PlayerState.x < Era01Anchor55 + 150;
+     },
+     .over = [] { return AllTowerFloorsOut() || Era02EventsUnlocked != 0; },
+     .progress = [](FightProgress& p) {
+         for (int n = 1; n <= 3; ++n) {
+             p.Falls(TrioActor(n).hp, 0);
+             p.Rises(EncounterActorFleeing(n), 1);
+             p.Rises(TowerFloorOut(n), 1);
+         }
+     },
+     .limits = {145, 460},
+     .places = [](Places& places) {
+         for (int n = 1; n <= 3; ++n)
+             if (EncounterActorLeft(n)) places.emplace_back(TrioActor(n).x, TrioActor(n).y);
+     },
+     .engaged = [] {
+         for (int n = 1; n <= 3; ++n)
+             if (EncounterActorLeft(n) && InThePicture(TrioActor(n).x)) return true;
+         return false;
+     }},
     {.name = "round 1",
      .runs = RoundRuns<1>,
      .over = RoundOver<1>,
