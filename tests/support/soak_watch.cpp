@@ -234,6 +234,14 @@ struct FightRow {
     // What its words remember of an earlier fight, forgotten as it is met
     // anew (not as she comes back to it).
     void (*fresh)() = nullptr;
+    // Where what it shoots at her flies, where a blow of hers turns it back
+    // (the turret's shots, which D's strike meets in the first outfit): a
+    // player who tries meets each as it comes.
+    void (*shots)(Places& shots) = nullptr;
+    // Whether its opponents keep off her (they hop off as she comes, dash
+    // past her, push her back with their shots, or stand beyond ground she
+    // must get over): a player who tries chases them.
+    bool chase = false;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -532,7 +540,13 @@ const FightRow kFights[] = {
      .limits = {170, 180},
      .places = [](Places& places) { places.emplace_back(AnchorObstacleState.x, AnchorObstacleState.y); },
      .engaged = [] { return InThePicture(AnchorObstacleState.x); },
-     .whole = [] { return AnchorObstacleState.state != 4 && AnchorObstacleState.action < 4; }},
+     .whole = [] { return AnchorObstacleState.state != 4 && AnchorObstacleState.action < 4; },
+     .shots = [](Places& shots) {
+         if (PlayerState.weaponMode1 != 1) return;
+         for (const AnchorObstacleShot& s : AnchorObstacleState.shots)
+             if (s.state == 1) shots.emplace_back(s.x, s.y);
+     },
+     .chase = true},
     // Each far field monster keeps ahead of her on her way east and
     // strikes her back; it falls below 1 HP. Its stand-offs and strikes are
     // its answers. The first group's hangs again at its next place once she
@@ -543,14 +557,16 @@ const FightRow kFights[] = {
      .progress = MonsterProgress<0>,
      .limits = {380, 565},
      .places = MonsterPlaces<0>,
-     .engaged = MonsterEngaged<0>},
+     .engaged = MonsterEngaged<0>,
+     .chase = true},
     {.name = "monster group 2",
      .runs = MonsterRuns<1>,
      .over = MonsterOver<1>,
      .progress = MonsterProgress<1>,
      .limits = {370, 445},
      .places = MonsterPlaces<1>,
-     .engaged = MonsterEngaged<1>},
+     .engaged = MonsterEngaged<1>,
+     .chase = true},
     // The field encounter's actors roam its stretch; the tower's walls keep
     // her west of it until she climbs the floors they leave: each floor
     // comes as its actor, its HP gone or struck hard, flees into the tower
@@ -579,7 +595,8 @@ const FightRow kFights[] = {
          for (int n = 1; n <= 3; ++n)
              if (EncounterActorLeft(n) && InThePicture(TrioActor(n).x)) return true;
          return false;
-     }},
+     },
+     .chase = true},
     {.name = "round 1",
      .runs = RoundRuns<1>,
      .over = RoundOver<1>,
@@ -981,6 +998,11 @@ std::string SoakWatch::NoteFight(int frame) {
     return "";
 }
 
+bool SoakWatch::Judged(std::size_t row) const {
+    const FightStand& stand = stands_[row];
+    return stand.inIt || std::abs(PlayerState.x - stand.lastX) <= kNearAFightLeft;
+}
+
 FightLimits SoakWatch::Limits(const char* fight) const {
     if (limitsFor_.first != nullptr && std::string(limitsFor_.first) == fight) return limitsFor_.second;
     return FightLimitsOf(fight);
@@ -1022,11 +1044,11 @@ bool StandsPastItsCleanMaximum(int engaged, int met, const FightLimits& limits) 
 std::string SoakWatch::AtTheEnd(int frame) {
     if (!OnStage()) return "";
     // Every fight met and not over: the one she is in, and each she walked
-    // off from.
+    // off from near where she is.
     for (std::size_t i = 0; i < stands_.size(); ++i) {
         const FightStand& stand = stands_[i];
         const FightLimits limits = Limits(kFights[i].name);
-        if (!stand.met || !StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits)) continue;
+        if (!stand.met || !Judged(i) || !StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits)) continue;
         const int left = std::min(limits.engaged - stand.engaged, limits.met - stand.standing);
         const std::string seen = JudgeStanding(frame, i, "as the soak ended, ", false, left);
         if (!seen.empty()) return seen;
@@ -1044,11 +1066,12 @@ std::string SoakWatch::NoteDefeat(int frame) {
     // A fight she falls in before its limit is never seen standing for it,
     // and one that cannot be won kills her every time: each fight met that
     // had not moved on for longer than her try lasts (the one she fell in,
-    // and each she had walked off from) is handed to a player who tries,
-    // her HP kept up, and fails where she cannot move it on either.
+    // and each she had walked off from near where she fell) is handed to a
+    // player who tries, her HP kept up, and fails where she cannot move it
+    // on either.
     std::string seen;
     for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i)
-        if (stands_[i].met && stands_[i].standing > kDefeatStandFrames)
+        if (stands_[i].met && Judged(i) && stands_[i].standing > kDefeatStandFrames)
             seen = JudgeStanding(frame, i, "at her defeat, ", true);
     // The next game meets its fights afresh.
     stands_.clear();
@@ -1177,6 +1200,16 @@ constexpr int kStrikes[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLette
 // Enter, then the keys that answer a question.
 constexpr int kAnswerKeys[] = {VK_RETURN, VkDigit(1), VkDigit(2), VkLetter('Y'), VkLetter('N')};
 
+// The blows she can strike: S and those she has learned since.
+std::vector<int> BlowsSheHas() {
+    std::vector<int> blows{VkLetter('S')};
+    if (LearnedMoveD == 1) blows.push_back(VkLetter('D'));
+    if (LearnedMoveF == 1) blows.push_back(VkLetter('F'));
+    if (LearnedMoveG == 1) blows.push_back(VkLetter('G'));
+    if (MoveQEnabled != 0 || PlayerState.weaponMode2 == 1) blows.push_back(VkLetter('Q'));
+    return blows;
+}
+
 // Where the opponent nearest her stands, or `away` (where they last stood)
 // when none stands where she is: a fight she has walked off from.
 std::pair<std::int32_t, std::int32_t> NearestOpponent(const FightRow& f, std::int32_t away) {
@@ -1247,9 +1280,12 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         // A key at a time, held up to about a second and a half, drawn from
         // the arrows (either way: a fight may need her off at a distance),
         // the jump, the crouch, the run and dash, and her blows; a line
-        // that comes up gets her out.
+        // that comes up gets her out. Off the fight (where its opponents'
+        // pushes carry her, or where she fell), the arrows take her back to
+        // it: it waits for her there.
         if (n >= restlessUntil_) {
-            const int keys[] = {toward,        toward,        away,          away,          VK_UP,
+            const int back = kFights[fightIndex_].runs() ? away : toward;
+            const int keys[] = {toward,        toward,        back,          back,          VK_UP,
                                 VK_DOWN,       VkLetter('Z'), VkLetter('X'), kStrikes[0],   kStrikes[0],
                                 kStrikes[1],   kStrikes[2],   kStrikes[3],   kStrikes[4]};
             const auto draw = [this](std::uint32_t below) {
@@ -1263,21 +1299,50 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         if (n < restlessHeldUntil_) return {restlessKey_};
         return {};
     }
+    // What it shoots at her, come within a blow's reach: she stands, faces
+    // it and meets it with D, as a player does who has seen that D turns a
+    // shot back; she walks on in the gaps between them.
+    const FightRow& fight = kFights[fightIndex_];
+    Places shots;
+    if (fight.shots != nullptr && fight.runs()) fight.shots(shots);
+    for (const auto& shot : shots) {
+        const std::int32_t gap = (shot.first - PlayerState.x) * (toward == VK_RIGHT ? 1 : -1);
+        if (gap <= 0 || gap > kShotReach) continue;
+        const PlayerMoveStateRecord& m = PlayerMoveState;
+        if ((PlayerState.facing == 1) != (toward == VK_RIGHT)) return {toward};
+        if (m.comboD == 0 && m.comboS == 0 && m.jumpKind == 0) return {VkLetter('D')};
+        return {};
+    }
     // At it, a round of blows, a step away and back, and at it again.
     const auto next = [this](int step) {
         fightStep_ = step;
         fightStepFrames_ = 0;
+        beat_ = kFirstBeat;
+        beatFrame_ = kBeatFrames;
+        blows_ = 0;
     };
+    const std::int32_t reach = std::abs(target - PlayerState.x);
     ++fightStepFrames_;
-    if (fightStep_ == 0 && (std::abs(target - PlayerState.x) < 90 || fightStepFrames_ > 2 * kSecond)) next(1);
-    if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) next(2);
+    if (fightStep_ == 0 && (reach < kBlowReach || fightStepFrames_ > 2 * kSecond)) next(1);
+    if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) {
+        // Still walking after an opponent that keeps off, she goes on.
+        if (fight.chase && beat_ == kWalkBeat) fightStepFrames_ = 1;
+        else next(2);
+    }
     if (fightStep_ == 2 && fightStepFrames_ > kSecond / 2) next(3);
-    if (fightStep_ == 3 && fightStepFrames_ > kSecond / 2) next(0);
+    // After one that keeps off, back at it until she is at it, then the
+    // blows at once, from where the dash brought her.
+    if (fightStep_ == 3 && (fightStepFrames_ > kSecond / 2 || (fight.chase && fightStepFrames_ > 3 && reach < kBlowReach)))
+        next(fight.chase ? 1 : 0);
     if (fightStep_ == 0) return {toward};
     if (fightStep_ == 2) return {away};
     // Back at it with a dash, turned first: some ends come only as she runs
-    // at the opponent (round 2's, whose hops over her touch her).
-    if (fightStep_ == 3) return {fightStepFrames_ < 3 ? toward : VkLetter('X')};
+    // at the opponent (round 2's, whose hops over her touch her). After one
+    // that keeps off she walks from further than 300 px: a dash covers some
+    // 50 px a frame and slides on for hundreds after, far past it along the
+    // field's long stretches.
+    if (fightStep_ == 3)
+        return {fightStepFrames_ < 3 || (fight.chase && reach > kDashReach) ? toward : VkLetter('X')};
     const std::int32_t above = PlayerState.y - targetY;
     if (above > kStandingJumpReachAbove) {
         // Run at it, turned first, and jump from the run, the blow held as
@@ -1297,11 +1362,46 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         if (beat < 28) return {kStrikes[blow % std::size(kStrikes)]};
         return {};
     }
+    if (fight.chase) return Chase(toward, reach);
     // Facing it for a frame or two, then a blow held, then let go; each
     // blow of hers in turn.
     const int beat = fightStepFrames_ % 16;
     if (beat < 2) return {toward};
     if (beat < 10) return {kStrikes[fightStepFrames_ / 16 % std::size(kStrikes)]};
+    return {};
+}
+
+std::vector<int> PlayerWhoTries::Chase(int toward, std::int32_t reach) {
+    // A beat at a time. Within reach she faces it for a frame or two, then
+    // holds a blow and lets go, each blow she has in turn. Out of reach she
+    // walks at it while that brings her nearer, and presses on as she is
+    // pushed back (the field encounter's figures hop off as she comes and
+    // shoot at her), until it is within reach; barred (a wall, a step up)
+    // she jumps at it, walking, or dashing every other time (only a dash
+    // jump clears the far column of the field's landmark), and strikes from
+    // there if that got her no nearer either. The first beat of each round
+    // is a blow.
+    if (++beatFrame_ >= kBeatFrames || (beat_ == kWalkBeat && reach < kBlowReach)) {
+        const std::int32_t gained = (PlayerState.x - beatStartX_) * (toward == VK_RIGHT ? 1 : -1);
+        const bool moved = beat_ == kWalkBeat || beat_ == kJumpBeat;
+        if (beat_ == kFirstBeat || reach < kBlowReach) beat_ = kBlowBeat;
+        else if (moved && (gained >= 8 || gained < 0)) beat_ = kWalkBeat;
+        else beat_ = beat_ == kWalkBeat ? kJumpBeat : beat_ == kJumpBeat ? kBlowBeat : kWalkBeat;
+        beatStartX_ = PlayerState.x;
+        beatFrame_ = 0;
+        if (beat_ == kBlowBeat) ++blows_;
+        if (beat_ == kJumpBeat) ++jumps_;
+    }
+    if (beat_ == kWalkBeat) return {toward};
+    if (beat_ == kJumpBeat) {
+        const int goes = jumps_ % 2 == 1 && beatFrame_ >= 2 ? VkLetter('X') : toward;
+        return beatFrame_ < 6 ? std::vector<int>{goes} : std::vector<int>{goes, VK_UP};
+    }
+    if (beatFrame_ < 2) return {toward};
+    if (beatFrame_ < 10) {
+        const std::vector<int> blows = BlowsSheHas();
+        return {blows[static_cast<std::size_t>(blows_ - 1) % blows.size()]};
+    }
     return {};
 }
 
