@@ -26,6 +26,9 @@ std::int32_t PitAnchorSeenFrom(std::int32_t scrollX);
 // 0 arms, 1 runs the opening phase, 2 the exit phase, 3 clears it (the data
 // reset); 99 when the exit is done.
 std::int32_t RunEra00Story(std::int32_t arg);
+// The story's step as it stands, read only: no word outside the story marks
+// the sparring (step 29 of the opening phase), and the soak's watch follows it.
+std::int32_t Era00StoryStep();
 // One step of the talk and door events of the house (arg 1).
 void RunEra00TalkEvents(std::int32_t arg);
 // The errand's move practice, stepped while ErrandState is 2; the data
@@ -93,6 +96,10 @@ void UpdateEncounterIntro();
 void UpdateEncounterFight();
 // True in the steps that step the fight (and so its tower walls).
 bool EncounterFightStepped();
+// Whether the fight's actor n (1..3) is on its flight into the tower, read
+// only: the blow that sends it takes none of its HP, and the soak's watch
+// follows the flight as the fight's progress.
+bool EncounterActorFleeing(int n);
 // While the fight's tower walls stand (her top not reached), she is kept off
 // the tower's body at x, from below and from above alike.
 bool TowerWallsKeepHerOff(std::int32_t x);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+#include "areas/era00_era01/calls.h"
+#include "areas/era00_era01/era01/middle.h"
 #include "areas/era00_era01/records.h"
 #include "areas/era02/records.h"
 #include "areas/era03/field_fighter.h"
@@ -24,6 +26,7 @@
 #include "core/area_flags.h"
 #include "core/dialogue.h"
 #include "core/keys.h"
+#include "core/menu_words.h"
 #include "core/player.h"
 #include "support/area_run.h"
 #include "text/game_over.h"
@@ -240,6 +243,14 @@ struct FightRow {
     // her minute: opponents hovering out of her standing reach, or up a
     // stair, are met by jumps and climbs that land a blow only now and then.
     int trySeconds = 0;
+    // Where what it shoots at her flies, where a blow of hers turns it back
+    // (the turret's shots, which D's strike meets in the first outfit): a
+    // player who tries meets each as it comes.
+    void (*shots)(Places& shots) = nullptr;
+    // Whether its opponents keep off her (they hop off as she comes, dash
+    // past her, push her back with their shots, or stand beyond ground she
+    // must get over): a player who tries chases them.
+    bool chase = false;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -425,6 +436,66 @@ bool RoundEngaged() {
     return true;
 }
 
+// Field enemy A gone: beaten (its fall), blown away, or away from its post
+// until she has been far off; it comes back whole, another fight.
+bool FieldEnemyAGone() {
+    const std::int32_t s = FieldEnemyARecord.state;
+    return s == 0 || (s >= 70 && s <= 72) || s == 90;
+}
+
+// A far field's monster in its stretch: a group is stepped there, and
+// outside it only while it has her.
+template <int g>
+bool MonsterRuns() {
+    const MonsterGroupRecord& m = MonsterGroupRecords[g];
+    const bool stepped = g == 0 ? ScrollX < Era01Anchor40 + 100 || MonsterGroup1HasHer()
+                                : ScrollX < Era01Anchor47 + 100 || MonsterGroup2HasHer();
+    return Era01AreaFlag == 1 && stepped && m.frame != 0 && m.phase >= 2 && m.phase <= 98 &&
+           std::abs(m.x - PlayerState.x) < 1100;
+}
+
+// Gone (beaten, taken away at its home, or reset far from her) or hanging
+// at its next place with its HP whole: the next to drop is another fight.
+// A reset hangs it again within the step it goes, so its phase 0 may never
+// be seen.
+template <int g>
+bool MonsterOver() {
+    return MonsterGroupRecords[g].phase <= 1;
+}
+
+template <int g>
+void MonsterProgress(FightProgress& p) {
+    p.Falls(MonsterGroupRecords[g].hp, 0);
+}
+
+template <int g>
+void MonsterPlaces(Places& places) {
+    places.emplace_back(MonsterGroupRecords[g].x, MonsterGroupRecords[g].y);
+}
+
+template <int g>
+bool MonsterEngaged() {
+    return InThePicture(MonsterGroupRecords[g].x);
+}
+
+bool AllTowerFloorsOut() {
+    const FloorGateStateRecord& f = FloorGateState;
+    return f.level1 == 1 && f.level2 == 1 && f.level3 == 1;
+}
+
+// The field encounter's actor n (1..3), and the tower's floor it leaves
+// out as it goes in.
+const EncounterTrioActor& TrioActor(int n) { return EncounterTrio.actor[n - 1]; }
+std::int32_t TowerFloorOut(int n) {
+    const FloorGateStateRecord& f = FloorGateState;
+    return n == 1 ? f.level1 : n == 2 ? f.level2 : f.level3;
+}
+// Its stretch, which its actors roam, begins 628 px past its idle spot.
+constexpr std::int32_t kEncounterStretch = Era01Anchor54 + 628;
+
+// The encounter's actors still to send into the tower, drawn.
+bool EncounterActorLeft(int n) { return TowerFloorOut(n) == 0 && TrioActor(n).frame != 0; }
+
 // Each fight's limits are half as long again as the longest it went without
 // new progress in clean long soaks (half an hour of random keys, no fight
 // judged meanwhile), over 100 at each of its starts, counted as the watch
@@ -441,6 +512,149 @@ bool RoundEngaged() {
 // kept: they ran on while she was away from a fight (the duel's 719 s) or
 // were cut short by another fight's coming and going.
 const FightRow kFights[] = {
+    // The field's fights come first, in the road's order. Their limits are
+    // provisional: half as long again as the longest each went without new
+    // progress in 90 long soaks at each of the eleven starts that meet them
+    // (the new game, the home area, the field's stretches and fights, the
+    // F6 start), rounded up; in seconds engaged and met: the sparring 661,
+    // field enemy A 130 and 150, the field's arena 85 and 110, the turret 113
+    // and 118, monster group 1 251 and 374, monster group 2 245 and 294, the
+    // field encounter 96 and 306 (random keys seldom land a blow on its
+    // figures: it stands for as long as she stays).
+    //
+    // The home area's sparring: her friend pushes her back (1 HP) whenever
+    // she comes within its reach, and only her kicks drive it back (a
+    // block by a few px, a dodge by some 18); she is through at x 450,
+    // which its pushes let her reach only once it stands at 515. Its step
+    // forward after 3 s without a kick takes ground back: no progress, and
+    // no loss of the best either. It is the story's step 29, which nothing
+    // outside the story marks.
+    {.name = "the home area's sparring",
+     .runs = [] { return Era00AreaFlag == 1 && Era00StoryPhase == 1 && Era00StoryStep() == 29; },
+     .over = [] { return Era00StoryPhase >= 2 || (Era00StoryPhase == 1 && Era00StoryStep() > 29); },
+     .progress = [](FightProgress& p) { p.Rises(Era00SceneActors.actorEX, 515); },
+     .limits = {995, 995},
+     .places = [](Places& places) { places.emplace_back(Era00SceneActors.actorEX, Era00SceneActors.actorEY); }},
+    // Field enemy A guards its post at any height: within its reach it
+    // shoves her back or throws her, and only HP lost (its fall) or a blow
+    // that blows it away gets her past. Its answers (a knock-back of the
+    // second weapon's) take no HP. It is stepped wherever she is: walked
+    // off from, it waits at its post as it stood.
+    {.name = "field enemy A",
+     .runs = [] {
+         const FieldEnemyAStateRecord& e = FieldEnemyARecord;
+         return Era01AreaFlag == 1 && e.state >= 2 && !FieldEnemyAGone() && std::abs(PlayerState.x - e.x) < 1100;
+     },
+     .over = FieldEnemyAGone,
+     .progress = [](FightProgress& p) { p.Falls(FieldEnemyARecord.hp, 0); },
+     .limits = {195, 225},
+     .places = [](Places& places) { places.emplace_back(FieldEnemyARecord.x, FieldEnemyARecord.y); },
+     .engaged = [] { return InThePicture(FieldEnemyARecord.x); }},
+    // The field's arena keeps her, come from the west, at its line while a
+    // wave runs. Wave 2 ends with the fourth throw after its talk (she is
+    // within its grab at the line), wave 4 and its replay as her blows
+    // drain the enemy's EXP pool. Wave 1 ends only at the gate's talk far
+    // to the west and wave 3 by a pick-up: neither is a fight here, and
+    // while wave 3 runs it waits. Met at the first hold the waves take of
+    // her: the enemy's grab reaches the line.
+    {.name = "the field's arena",
+     .runs = [] {
+         const ArenaStateRecord& a = ArenaState;
+         return Era01AreaFlag == 1 && a.waveHold != 0 && a.heroineEast == 0 && Era01Progress >= 1 &&
+                a.clearedWaves != 1 && std::abs(ScrollX + 500 - Era01Anchor22) < 2500 &&
+                PlayerState.x >= Era01Anchor22 - 1100;
+     },
+     .over = [] { return ArenaState.waveHold == 0; },
+     .progress = [](FightProgress& p) {
+         const ArenaStateRecord& a = ArenaState;
+         p.Moves(a.clearedWaves);
+         p.Rises(a.clearedWaves == 0 ? ArenaWaveThrows() : 0, 4);
+         p.Falls(a.clearedWaves >= 2 ? a.expPool : kNoFurther, -1);
+     },
+     .limits = {130, 165},
+     .places = [](Places& places) { places.emplace_back(ArenaEnemy.x, ArenaEnemy.y); },
+     .meeting = &kArenaHold,
+     .engaged = [] { return InThePicture(ArenaEnemy.x) && PlayerState.x >= Era01Anchor22 - 400; }},
+    // The turret bars the way in front of it to a heroine come from the
+    // west. Its own shot sent back (met in D's strike pose, or guarded in
+    // the second weapon) stuns it, and a blow on it stunned, or any blow of
+    // the second weapon, sets off its blast chain. Without D or the second
+    // weapon nothing of hers reaches it: no fight. It rises whole again as
+    // she walks up to it stunned: while it stands so, its best is taken
+    // afresh, as the Era03 creature's is. The view leaving its place takes
+    // it away, to lay it out whole at the next place the view comes to:
+    // another meeting.
+    {.name = "the turret",
+     .runs = [] {
+         const AnchorObstacleStateRecord& t = AnchorObstacleState;
+         return Era01AreaFlag == 1 && t.state >= 2 && t.state <= 4 && PlayerState.x < t.x &&
+                t.x - PlayerState.x < 1100 && (LearnedMoveD == 1 || PlayerState.weaponMode2 == 1);
+     },
+     .over = [] { return AnchorObstacleState.state == 99 || AnchorObstacleState.state == 0; },
+     .progress = [](FightProgress& p) {
+         const AnchorObstacleStateRecord& t = AnchorObstacleState;
+         p.Rises(t.action >= 6 ? 2 : t.state == 4 ? 1 : 0, 2);
+     },
+     .limits = {170, 180},
+     .places = [](Places& places) { places.emplace_back(AnchorObstacleState.x, AnchorObstacleState.y); },
+     .engaged = [] { return InThePicture(AnchorObstacleState.x); },
+     .whole = [] { return AnchorObstacleState.state != 4 && AnchorObstacleState.action < 4; },
+     .shots = [](Places& shots) {
+         if (PlayerState.weaponMode1 != 1) return;
+         for (const AnchorObstacleShot& s : AnchorObstacleState.shots)
+             if (s.state == 1) shots.emplace_back(s.x, s.y);
+     },
+     .chase = true},
+    // Each far field monster keeps ahead of her on her way east and
+    // strikes her back; it falls below 1 HP. Its stand-offs and strikes are
+    // its answers. The first group's hangs again at its next place once she
+    // is far off; the second's follows her as it stood.
+    {.name = "monster group 1",
+     .runs = MonsterRuns<0>,
+     .over = MonsterOver<0>,
+     .progress = MonsterProgress<0>,
+     .limits = {380, 565},
+     .places = MonsterPlaces<0>,
+     .engaged = MonsterEngaged<0>,
+     .chase = true},
+    {.name = "monster group 2",
+     .runs = MonsterRuns<1>,
+     .over = MonsterOver<1>,
+     .progress = MonsterProgress<1>,
+     .limits = {370, 445},
+     .places = MonsterPlaces<1>,
+     .engaged = MonsterEngaged<1>,
+     .chase = true},
+    // The field encounter's actors roam its stretch; the tower's walls keep
+    // her west of it until she climbs the floors they leave: each floor
+    // comes as its actor, its HP gone or struck hard, flees into the tower
+    // (the hard blow takes no HP: its flight is progress). A fleeing actor
+    // waits for the tower to come into view before it goes in. Met once she
+    // stands in their stretch; west of it she has walked off.
+    {.name = "the field encounter",
+     .runs = [] {
+         return Era01AreaFlag == 1 && EncounterFightStepped() && EncounterIntroWords.fightArmed == 1 &&
+                !AllTowerFloorsOut() && PlayerState.x >= kEncounterStretch && PlayerState.x < Era01Anchor55 + 150;
+     },
+     .over = [] { return AllTowerFloorsOut() || Era02EventsUnlocked != 0; },
+     .progress = [](FightProgress& p) {
+         for (int n = 1; n <= 3; ++n) {
+             p.Falls(TrioActor(n).hp, 0);
+             p.Rises(EncounterActorFleeing(n), 1);
+             p.Rises(TowerFloorOut(n), 1);
+         }
+     },
+     .limits = {145, 460},
+     .places = [](Places& places) {
+         for (int n = 1; n <= 3; ++n)
+             if (EncounterActorLeft(n)) places.emplace_back(TrioActor(n).x, TrioActor(n).y);
+     },
+     .engaged = [] {
+         for (int n = 1; n <= 3; ++n)
+             if (EncounterActorLeft(n) && InThePicture(TrioActor(n).x)) return true;
+         return false;
+     },
+     .chase = true},
     {.name = "round 1",
      .runs = RoundRuns<1>,
      .over = RoundOver<1>,
@@ -976,6 +1190,11 @@ std::string SoakWatch::NoteFight(int frame) {
     return "";
 }
 
+bool SoakWatch::Judged(std::size_t row) const {
+    const FightStand& stand = stands_[row];
+    return stand.inIt || std::abs(PlayerState.x - stand.lastX) <= kNearAFightLeft;
+}
+
 FightLimits SoakWatch::Limits(const char* fight) const {
     constexpr int kNever = std::numeric_limits<int>::max() / 2;
     if (unlimited_) return {kNever, kNever};
@@ -1019,11 +1238,11 @@ bool StandsPastItsCleanMaximum(int engaged, int met, const FightLimits& limits) 
 std::string SoakWatch::AtTheEnd(int frame) {
     if (!OnStage()) return "";
     // Every fight met and not over: the one she is in, and each she walked
-    // off from.
+    // off from near where she is.
     for (std::size_t i = 0; i < stands_.size(); ++i) {
         const FightStand& stand = stands_[i];
         const FightLimits limits = Limits(kFights[i].name);
-        if (!stand.met || !StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits)) continue;
+        if (!stand.met || !Judged(i) || !StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits)) continue;
         const int left = std::min(limits.engaged - stand.engaged, limits.met - stand.standing);
         const std::string seen = JudgeStanding(frame, i, "as the soak ended, ", false, left);
         if (!seen.empty()) return seen;
@@ -1041,11 +1260,12 @@ std::string SoakWatch::NoteDefeat(int frame) {
     // A fight she falls in before its limit is never seen standing for it,
     // and one that cannot be won kills her every time: each fight met that
     // had not moved on for longer than her try lasts (the one she fell in,
-    // and each she had walked off from) is handed to a player who tries,
-    // her HP kept up, and fails where she cannot move it on either.
+    // and each she had walked off from near where she fell) is handed to a
+    // player who tries, her HP kept up, and fails where she cannot move it
+    // on either.
     std::string seen;
     for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i)
-        if (stands_[i].met && stands_[i].standing > kDefeatStandFrames)
+        if (stands_[i].met && Judged(i) && stands_[i].standing > kDefeatStandFrames)
             seen = JudgeStanding(frame, i, "at her defeat, ", true);
     // The next game meets its fights afresh.
     stands_.clear();
@@ -1174,6 +1394,16 @@ constexpr int kStrikes[] = {VkLetter('S'), VkLetter('D'), VkLetter('F'), VkLette
 // Enter, then the keys that answer a question.
 constexpr int kAnswerKeys[] = {VK_RETURN, VkDigit(1), VkDigit(2), VkLetter('Y'), VkLetter('N')};
 
+// The blows she can strike: S and those she has learned since.
+std::vector<int> BlowsSheHas() {
+    std::vector<int> blows{VkLetter('S')};
+    if (LearnedMoveD == 1) blows.push_back(VkLetter('D'));
+    if (LearnedMoveF == 1) blows.push_back(VkLetter('F'));
+    if (LearnedMoveG == 1) blows.push_back(VkLetter('G'));
+    if (MoveQEnabled != 0 || PlayerState.weaponMode2 == 1) blows.push_back(VkLetter('Q'));
+    return blows;
+}
+
 // Where the opponent nearest her stands, or `away` (where they last stood)
 // when none stands where she is: a fight she has walked off from.
 std::pair<std::int32_t, std::int32_t> NearestOpponent(const FightRow& f, std::int32_t away) {
@@ -1257,9 +1487,12 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         // A key at a time, held up to about a second and a half, drawn from
         // the arrows (either way: a fight may need her off at a distance),
         // the jump, the crouch, the run and dash, and her blows; a line
-        // that comes up gets her out.
+        // that comes up gets her out. Off the fight (where its opponents'
+        // pushes carry her, or where she fell), the arrows take her back to
+        // it: it waits for her there.
         if (n >= restlessUntil_) {
-            const int keys[] = {toward,        toward,        away,          away,          VK_UP,
+            const int back = kFights[fightIndex_].runs() ? away : toward;
+            const int keys[] = {toward,        toward,        back,          back,          VK_UP,
                                 VK_DOWN,       VkLetter('Z'), VkLetter('X'), kStrikes[0],   kStrikes[0],
                                 kStrikes[1],   kStrikes[2],   kStrikes[3],   kStrikes[4]};
             const auto draw = [this](std::uint32_t below) {
@@ -1273,6 +1506,20 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         if (n < restlessHeldUntil_) return {restlessKey_};
         return {};
     }
+    // What it shoots at her, come within a blow's reach: she stands, faces
+    // it and meets it with D, as a player does who has seen that D turns a
+    // shot back; she walks on in the gaps between them.
+    const FightRow& fight = kFights[fightIndex_];
+    Places shots;
+    if (fight.shots != nullptr && fight.runs()) fight.shots(shots);
+    for (const auto& shot : shots) {
+        const std::int32_t gap = (shot.first - PlayerState.x) * (toward == VK_RIGHT ? 1 : -1);
+        if (gap <= 0 || gap > kShotReach) continue;
+        const PlayerMoveStateRecord& m = PlayerMoveState;
+        if ((PlayerState.facing == 1) != (toward == VK_RIGHT)) return {toward};
+        if (m.comboD == 0 && m.comboS == 0 && m.jumpKind == 0) return {VkLetter('D')};
+        return {};
+    }
     // Out of her standing blows' reach (a figure hovering on its platform,
     // a rider on its circle), she jumps at it with a blow held in the air.
     // Measured from where her feet were on the ground: a jump of hers brings
@@ -1283,24 +1530,40 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     const auto next = [this](int step) {
         fightStep_ = step;
         fightStepFrames_ = 0;
+        beat_ = kFirstBeat;
+        beatFrame_ = kBeatFrames;
+        blows_ = 0;
     };
+    const std::int32_t reach = std::abs(target - PlayerState.x);
     // Up a stair she walks on up to it, a step up a small jump as she
     // walks, and strikes from where she stands: a step away would drop her
     // off the stair.
-    const bool onTheStair = kFights[fightIndex_].stairFoot != nullptr && PlayerState.y < 640;
+    const bool onTheStair = fight.stairFoot != nullptr && PlayerState.y < 640;
     const bool upTheStair = onTheStair && targetY < PlayerState.y;
     const bool walking = PlayerMoveState.walkLeft == 1 || PlayerMoveState.walkRight == 1;
     ++fightStepFrames_;
     const int walkFor = onTheStair ? 6 * kSecond : 2 * kSecond;
-    if (fightStep_ == 0 && (std::abs(target - PlayerState.x) < 90 || fightStepFrames_ > walkFor)) next(1);
-    if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) next(onTheStair ? 0 : 2);
+    if (fightStep_ == 0 && (reach < kBlowReach || fightStepFrames_ > walkFor)) next(1);
+    if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) {
+        // Still walking after an opponent that keeps off, she goes on.
+        if (fight.chase && beat_ == kWalkBeat) fightStepFrames_ = 1;
+        else next(onTheStair ? 0 : 2);
+    }
     if (fightStep_ == 2 && fightStepFrames_ > kSecond / 2) next(3);
-    if (fightStep_ == 3 && fightStepFrames_ > kSecond / 2) next(0);
+    // After one that keeps off, back at it until she is at it, then the
+    // blows at once, from where the dash brought her.
+    if (fightStep_ == 3 && (fightStepFrames_ > kSecond / 2 || (fight.chase && fightStepFrames_ > 3 && reach < kBlowReach)))
+        next(fight.chase ? 1 : 0);
     if (fightStep_ == 0) return upTheStair && walking ? std::vector<int>{toward, VK_UP} : std::vector<int>{toward};
     if (fightStep_ == 2) return {away};
     // Back at it with a dash, turned first: some ends come only as she runs
-    // at the opponent (round 2's, whose hops over her touch her).
-    if (fightStep_ == 3) return {fightStepFrames_ < 3 ? toward : VkLetter('X')};
+    // at the opponent (round 2's, whose hops over her touch her). After one
+    // that keeps off she walks from further than 300 px: a dash covers some
+    // 50 px a frame and slides on for hundreds after, far past it along the
+    // field's long stretches.
+    if (fightStep_ == 3)
+        return {fightStepFrames_ < 3 || (fight.chase && reach > kDashReach) ? toward : VkLetter('X')};
+    if (fight.chase) return Chase(toward, reach);
     // Facing it for a frame or two, then a blow held, then let go; each
     // blow of hers in turn.
     const int beat = fightStepFrames_ % 16;
@@ -1392,6 +1655,40 @@ std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above)
         return {away};
     }
     return {toward};
+}
+
+std::vector<int> PlayerWhoTries::Chase(int toward, std::int32_t reach) {
+    // A beat at a time. Within reach she faces it for a frame or two, then
+    // holds a blow and lets go, each blow she has in turn. Out of reach she
+    // walks at it while that brings her nearer, and presses on as she is
+    // pushed back (the field encounter's figures hop off as she comes and
+    // shoot at her), until it is within reach; barred (a wall, a step up)
+    // she jumps at it, walking, or dashing every other time (only a dash
+    // jump clears the far column of the field's landmark), and strikes from
+    // there if that got her no nearer either. The first beat of each round
+    // is a blow.
+    if (++beatFrame_ >= kBeatFrames || (beat_ == kWalkBeat && reach < kBlowReach)) {
+        const std::int32_t gained = (PlayerState.x - beatStartX_) * (toward == VK_RIGHT ? 1 : -1);
+        const bool moved = beat_ == kWalkBeat || beat_ == kJumpBeat;
+        if (beat_ == kFirstBeat || reach < kBlowReach) beat_ = kBlowBeat;
+        else if (moved && (gained >= 8 || gained < 0)) beat_ = kWalkBeat;
+        else beat_ = beat_ == kWalkBeat ? kJumpBeat : beat_ == kJumpBeat ? kBlowBeat : kWalkBeat;
+        beatStartX_ = PlayerState.x;
+        beatFrame_ = 0;
+        if (beat_ == kBlowBeat) ++blows_;
+        if (beat_ == kJumpBeat) ++chaseJumps_;
+    }
+    if (beat_ == kWalkBeat) return {toward};
+    if (beat_ == kJumpBeat) {
+        const int goes = chaseJumps_ % 2 == 1 && beatFrame_ >= 2 ? VkLetter('X') : toward;
+        return beatFrame_ < 6 ? std::vector<int>{goes} : std::vector<int>{goes, VK_UP};
+    }
+    if (beatFrame_ < 2) return {toward};
+    if (beatFrame_ < 10) {
+        const std::vector<int> blows = BlowsSheHas();
+        return {blows[static_cast<std::size_t>(blows_ - 1) % blows.size()]};
+    }
+    return {};
 }
 
 bool PlayerWhoTries::Out() {

@@ -166,6 +166,9 @@ public:
     static constexpr int kKeyTryFrames = 2 * kSecond;
 
 private:
+    // Her keys in a fight whose opponents keep off her, once she is at it.
+    std::vector<int> Chase(int toward, std::int32_t reach);
+
     Stall stall_;
     int away_ = 0;
     int fightIndex_ = -1;
@@ -173,6 +176,20 @@ private:
     std::uint64_t keyedPrint_ = 0;
     // The fight's own plan: walking at it, striking, a step away and back.
     int fightStep_ = 0, fightStepFrames_ = 0;
+    // Its beats while she chases: the first of a round, a blow, a walk at
+    // it, a jump at it; the beat's frames so far, where it began, and her
+    // blows and jumps so far.
+    enum Beat { kFirstBeat, kBlowBeat, kWalkBeat, kJumpBeat };
+    static constexpr int kBeatFrames = 16;
+    Beat beat_ = kFirstBeat;
+    int beatFrame_ = kBeatFrames;
+    std::int32_t beatStartX_ = 0;
+    int blows_ = 0, chaseJumps_ = 0;
+    // Within this reach of an opponent she strikes, and meets what it
+    // shoots at her within this one.
+    static constexpr std::int32_t kBlowReach = 90, kShotReach = 110;
+    // She dashes back at an opponent from no further than this.
+    static constexpr std::int32_t kDashReach = 300;
     int restlessFrames_ = 0;
     int fightTryFrames_ = kFightTryFrames;
     // Frames she has spent taking the game back from the menu.
@@ -226,6 +243,12 @@ public:
     // A fight she is defeated in that had not moved on for this long is
     // handed to a player who tries, her HP kept up (as long as her try).
     static constexpr int kDefeatStandFrames = 60 * kSecond;
+    // A fight she had walked off from is judged at her defeat or as the soak
+    // ends only where she is within this of where its opponents last stood:
+    // from further off the way back may lead through other fights that hold
+    // her (in the field, its arena's replay and its turret between her and
+    // the encounter), and no try walks back through them.
+    static constexpr std::int32_t kNearAFightLeft = 4000;
 
     // Enter went down before the coming frame.
     void NoteEnter();
@@ -270,6 +293,9 @@ private:
     std::string NoteFight(int frame);
     std::string NoteDefeat(int frame);
     FightLimits Limits(const char* fight) const;
+    // Whether the fight of row `row` is judged where she is now: she is in
+    // it, or near where she walked off from it.
+    bool Judged(std::size_t row) const;
     // The fight of row `row` handed to a player who tries: its words.
     std::string JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
                               int leftOfItsLimit = 0);

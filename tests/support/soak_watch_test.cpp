@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "areas/era00_era01/calls.h"
+#include "areas/era00_era01/era01/middle.h"
 #include "areas/era00_era01/records.h"
 #include "areas/era02/records.h"
 #include "areas/era03/records.h"
@@ -19,14 +21,17 @@
 #include "areas/era04_stage/records.h"
 #include "areas/era04_stage/soldiers.h"
 #include "areas/finale/records.h"
+#include "core/game_clock.h"
 #include "core/game_flow.h"
 #include "core/keys.h"
+#include "core/menu_words.h"
 #include "core/player.h"
 #include "support/fresh_state.h"
 #include "support/game_harness.h"
 #include "text/menu_state.h"
 #include "text/text_state.h"
 #include "support/test_hold.h"
+#include "world/world.h"
 
 namespace {
 
@@ -765,6 +770,192 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByNewProgressTowardItsEnd) {
 
 namespace {
 
+// The opening played by the stage step on a clock of the test's, each line
+// read as it waits, up to the sparring: the story's step 29, which no word
+// outside the story marks. She stands before her friend.
+void AtTheSparring() {
+    Standing();
+    Era00AreaFlag = 1;
+    Era01AreaFlag = 0;
+    GameClock.lastStepTime = GameClock.gameClock;
+    for (int n = 0; n < 600 * SoakWatch::kSecond && Era00StoryStep() != 29; ++n) {
+        GameClock.gameClock += 1.0 / SoakWatch::kSecond;
+        const DialogueChannelsRecord& d = DialogueChannels;
+        if (EnterConfirmState == 1 && (d.promptLine != 0 || d.storyLine != 0)) EnterConfirmState = 2;
+        UpdateWorld();
+        GameClock.stepLength = GameClock.gameClock - GameClock.lastStepTime;
+        GameClock.lastStepTime = GameClock.gameClock;
+    }
+    EXPECT_EQ(Era00StoryStep(), 29) << "the opening never came to the sparring";
+    EndEveryHold();
+    DialogueChannels = {};
+    PlayerState.x = 250;
+    PlayerState.y = 640;
+    ScrollX = 0;
+    Era00SceneActors.actorEX = 355;
+}
+
+// Standing in the field.
+void InTheField() {
+    Standing();
+    Era01AreaFlag = 1;
+}
+
+void BeforeFieldEnemyA() {
+    InTheField();
+    FieldEnemyAStateRecord& e = FieldEnemyARecord;
+    e.state = 8;
+    e.hp = 420;
+    e.x = PlayerState.x + 140;
+    e.y = 640;
+}
+
+// The field's arena's wave 4, met: she stands at its line, held by the
+// enemy's grab (let go of in the next frame).
+void InTheFieldArenasWave4() {
+    InTheField();
+    Era01Progress = 1;
+    ArenaState.waveHold = 2;
+    ArenaState.clearedWaves = 2;
+    ArenaState.expPool = 260;
+    ArenaEnemy.x = Era01Anchor22;
+    ArenaEnemy.y = 640;
+    PlayerState.x = Era01Anchor22 - 50;
+    ScrollX = Era01Anchor22 - 500;
+    HoldStep step(kArenaHold);
+    TakeHoldAsSheMovesOn(kHoldKeys);
+}
+
+// The turret 120 px before her, D learned, swaying or stunned.
+void BeforeTheTurret(std::int32_t state, std::int32_t action) {
+    InTheField();
+    LearnedMoveD = 1;
+    AnchorObstacleState.state = state;
+    AnchorObstacleState.action = action;
+    AnchorObstacleState.x = PlayerState.x + 120;
+}
+
+template <int g>
+void BeforeAMonster() {
+    InTheField();
+    MonsterGroupRecord& m = MonsterGroupRecords[g];
+    m.frame = 4;
+    m.phase = 2;
+    m.hp = 160;
+    m.x = PlayerState.x + 200;
+    m.y = 640;
+}
+
+// The encounter's actors roaming before her, none in the tower yet.
+void InTheFieldEncounter() {
+    InTheField();
+    EncounterPhase = 5;
+    EncounterIntroWords.fightArmed = 1;
+    PlayerState.x = Era01Anchor54 + 1000;
+    ScrollX = Era01Anchor54 + 600;
+    for (int n = 0; n < 3; ++n) {
+        EncounterTrioActor& a = EncounterTrio.actor[n];
+        a.frame = 7;
+        a.hp = 300;
+        a.x = Era01Anchor54 + 1000 + 200 * n;
+        a.y = 589;
+    }
+}
+
+}  // namespace
+
+// The field's fights, each in a change that moves it on and one of its
+// answers, or her HP lost, that leaves it where it stood, counted as above.
+TEST(SoakWatch, SeesEachFieldFightMoveOnOnlyByNewProgressTowardItsEnd) {
+    struct Row {
+        const char* what;
+        const char* fight;
+        void (*set)();
+        void (*change)();
+        bool movesOn;
+        void (*first)() = nullptr;
+    };
+    const Row rows[] = {
+        {"the sparring, her friend dodging back", "the home area's sparring", AtTheSparring,
+         [] { Era00SceneActors.actorEX += 18; }, true},
+        // Driven back after its step forward, it gives ground it had given
+        // before.
+        {"the sparring, her friend pushing her, driven back to where it stood", "the home area's sparring",
+         AtTheSparring, [] {
+             Era00SceneActors.actorEX += 20;
+             PlayerState.hp -= 1;
+             PlayerState.x = Era00SceneActors.actorEX - 95;
+         },
+         false, [] { Era00SceneActors.actorEX -= 20; }},
+        {"field enemy A, its HP falling", "field enemy A", BeforeFieldEnemyA, [] { FieldEnemyARecord.hp -= 20; }, true},
+        {"field enemy A knocked back, throwing her", "field enemy A", BeforeFieldEnemyA, [] {
+             FieldEnemyARecord.x += 50;
+             PlayerState.hp -= 15;
+             PlayerState.x = FieldEnemyARecord.x - 200;
+         },
+         false},
+        {"the field's arena's wave 4, its EXP pool drained", "the field's arena", InTheFieldArenasWave4,
+         [] { ArenaState.expPool -= 40; }, true, [] { LetGoOfHeroine(kArenaHold); }},
+        {"the field's arena's wave 4, its enemy striking her", "the field's arena", InTheFieldArenasWave4, [] {
+             ArenaEnemy.x += 30;
+             PlayerState.hp -= 20;
+         },
+         false, [] { LetGoOfHeroine(kArenaHold); }},
+        {"the turret stunned by its shot sent back", "the turret", [] { BeforeTheTurret(3, 1); }, [] {
+             AnchorObstacleState.state = 4;
+             AnchorObstacleState.action = 5;
+         },
+         true},
+        // Walked up to, it rises whole: no nearer its end than before.
+        {"the turret stunned, rising whole again, its shot hitting her", "the turret", [] { BeforeTheTurret(4, 5); },
+         [] {
+             AnchorObstacleState.state = 2;
+             AnchorObstacleState.action = 0;
+             PlayerState.hp -= 1;
+         },
+         false},
+        {"monster group 1, its HP falling", "monster group 1", BeforeAMonster<0>, [] { MonsterGroupRecords[0].hp -= 30; },
+         true},
+        {"monster group 1 striking her", "monster group 1", BeforeAMonster<0>, [] {
+             MonsterGroupRecords[0].phase = 3;
+             PlayerState.hp -= 5;
+         },
+         false},
+        {"monster group 2, its HP falling", "monster group 2", BeforeAMonster<1>, [] { MonsterGroupRecords[1].hp -= 30; },
+         true},
+        {"monster group 2 in a stand-off", "monster group 2", BeforeAMonster<1>, [] { MonsterGroupRecords[1].phase = 7; },
+         false},
+        {"the field encounter, an actor's floor out", "the field encounter", InTheFieldEncounter,
+         [] { FloorGateState.level2 = 1; }, true},
+        {"the field encounter, an actor hopping, its shot hitting her", "the field encounter", InTheFieldEncounter, [] {
+             EncounterTrio.actor[0].x += 100;
+             PlayerState.hp -= 10;
+         },
+         false},
+    };
+    for (const Row& r : rows) {
+        const int limit = FightLimitsOf(r.fight).engaged, changeAt = limit - SoakWatch::kSecond;
+        ResetToStartValues();
+        r.set();
+        SoakWatch watch;
+        int seenAt = -1;
+        for (int n = 0; n <= limit + 100 && seenAt < 0; ++n) {
+            if (n == 1 && r.first != nullptr) r.first();
+            if (n == changeAt) r.change();
+            if (!watch.Note(n).empty()) seenAt = n;
+        }
+        ASSERT_GT(limit, 0) << r.fight;
+        if (r.movesOn) {
+            EXPECT_EQ(seenAt, -1) << r.what;
+        } else {
+            EXPECT_GE(seenAt, limit + 1) << r.what;
+            EXPECT_LE(seenAt, limit + 2) << r.what;
+        }
+    }
+}
+
+namespace {
+
 // Each stall the watch hands a player who tries, at the frame its watch
 // would fail, with the place she is kept at; when she is stuck too, the
 // watch fails then, in its words and what she tried.
@@ -1141,7 +1332,9 @@ TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
         Round2Opponent.x = PlayerState.x + 400;
         PlayerWhoTries player({Stall::kStandingFight, 0,
                                round ? "round 2" : r.set == InTheDuel ? "the Era03 duel" : "soldier fight 2"});
-        if (round) EXPECT_EQ(player.Keys(0), std::vector<int>{VK_RIGHT}) << r.what << ": she walks at it";
+        if (round) {
+            EXPECT_EQ(player.Keys(0), std::vector<int>{VK_RIGHT}) << r.what << ": she walks at it";
+        }
         bool out = false;
         for (int n = 0; !player.Done(n) && !out; ++n) {
             r.each(n);

@@ -297,6 +297,8 @@ std::int32_t RunEra00Story(std::int32_t arg) {
     return Story.step;
 }
 
+std::int32_t Era00StoryStep() { return Story.step; }
+
 std::int32_t RunEra00ToEra01Handover(std::int32_t arg) {
     const double now = Era00Clock();
     if (arg == 0) {

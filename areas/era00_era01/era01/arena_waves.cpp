@@ -266,6 +266,8 @@ std::int32_t RunArenaWave2(std::int32_t arg) {
     return wave.step;
 }
 
+std::int32_t ArenaWaveThrows() { return wave.talk == 2 ? wave.throws : 0; }
+
 std::int32_t RunArenaWave3(std::int32_t arg) {
     const double now = FieldClock();
     if (arg == 0) {

@@ -6,6 +6,7 @@
 // through its door and leaves that floor for the heroine to climb.
 #include <cstdint>
 
+#include "areas/era00_era01/calls.h"
 #include "areas/era00_era01/era01/encounter.h"
 #include "areas/era00_era01/era01/field.h"
 #include "core/bursts.h"
@@ -324,6 +325,8 @@ void StepActive(int n, EncounterTrioActor& a, ControllerPrivate& c) {
 }
 
 }  // namespace
+
+bool EncounterActorFleeing(int n) { return reactions[n].state >= 3 && reactions[n].state <= 5; }
 
 void ResetEncounterActors() {
     for (ReactionPrivate& r : reactions) r = ReactionPrivate{};

@@ -48,6 +48,10 @@ std::int32_t RunArenaWave3(std::int32_t arg);
 std::int32_t RunArenaWave4(std::int32_t arg);
 std::int32_t RunArenaEnding(std::int32_t arg);
 std::int32_t RunArenaTalk(std::int32_t set);
+// The throws since the running wave's talk (0 before it), read only: the
+// second wave ends at the fourth, and the count is the wave script's own,
+// which the soak's watch follows.
+std::int32_t ArenaWaveThrows();
 // Lays an item on the ground in the first free dropped-item slot.
 void SpawnDropItem(std::int32_t x, std::int32_t y);
 
