@@ -1159,7 +1159,8 @@ std::string SoakWatch::NoteFight(int frame) {
         // Walked off from: it waits as it stood, the frames she is away
         // counting for nothing.
         if (!f.runs()) continue;
-        if (!stand.met && (f.meeting == nullptr || HoldsHeroine(*f.meeting))) {
+        const bool meets = !stand.met && (f.meeting == nullptr || HoldsHeroine(*f.meeting));
+        if (meets) {
             stand.met = true;
             if (f.fresh != nullptr) f.fresh();
         }
@@ -1171,7 +1172,9 @@ std::string SoakWatch::NoteFight(int frame) {
         FightProgress progress;
         f.progress(progress);
         bool movedOn = false;
-        if (f.whole != nullptr && f.whole())
+        // Met (again, in a game after her defeat, its opponents whole), what
+        // she does counts from where it stands now; its stand goes on.
+        if (meets || (f.whole != nullptr && f.whole()))
             stand.best.TakeAfresh(progress);
         else
             movedOn = stand.best.TakeIn(progress);
@@ -1224,6 +1227,11 @@ std::string SoakWatch::JudgeStanding(int frame, std::size_t row, const char* whe
 
 namespace {
 
+// How long a player who tries goes at it.
+int TryFramesOf(const FightRow& f) {
+    return f.trySeconds != 0 ? f.trySeconds * PlayerWhoTries::kSecond : PlayerWhoTries::kFightTryFrames;
+}
+
 // Standing longer than it ever went in clean soaks, it is no longer play
 // that has yet to find the way on: with its limit still ahead as the soak
 // ends, a player who tries is handed it, and it fails only where she cannot
@@ -1238,12 +1246,17 @@ bool StandsPastItsCleanMaximum(int engaged, int met, const FightLimits& limits) 
 std::string SoakWatch::AtTheEnd(int frame) {
     if (!OnStage()) return "";
     // Every fight met and not over: the one she is in, and each she walked
-    // off from near where she is.
+    // off from near where she is. As at her defeat, one that had not moved
+    // on for longer than her try lasts is handed to a player who tries; one
+    // standing past its clean maximum is first played on with random keys
+    // to its limit, as the soak would have.
     for (std::size_t i = 0; i < stands_.size(); ++i) {
         const FightStand& stand = stands_[i];
         const FightLimits limits = Limits(kFights[i].name);
-        if (!stand.met || !Judged(i) || !StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits)) continue;
-        const int left = std::min(limits.engaged - stand.engaged, limits.met - stand.standing);
+        if (!stand.met || !Judged(i)) continue;
+        const bool pastClean = StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits);
+        if (!pastClean && stand.standing <= TryFramesOf(kFights[i])) continue;
+        const int left = pastClean ? std::min(limits.engaged - stand.engaged, limits.met - stand.standing) : 0;
         const std::string seen = JudgeStanding(frame, i, "as the soak ended, ", false, left);
         if (!seen.empty()) return seen;
     }
@@ -1267,8 +1280,13 @@ std::string SoakWatch::NoteDefeat(int frame) {
     for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i)
         if (stands_[i].met && Judged(i) && stands_[i].standing > kDefeatStandFrames)
             seen = JudgeStanding(frame, i, "at her defeat, ", true);
-    // The next game meets its fights afresh.
-    stands_.clear();
+    // The next game meets each fight anew, its opponents whole again, and
+    // its stand counts on from where it stood: a fight that fells her every
+    // time before her try's length would otherwise never be seen standing.
+    for (FightStand& stand : stands_) {
+        stand.met = false;
+        stand.inIt = false;
+    }
     return seen;
 }
 
@@ -1433,7 +1451,7 @@ PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall), progress_(st
     keyedPrint_ = KeyedWordsPrint();
     if (const FightRow* f = FightNamed(stall.fight)) {
         fightIndex_ = static_cast<int>(f - kFights);
-        if (f->trySeconds != 0) fightTryFrames_ = f->trySeconds * kSecond;
+        fightTryFrames_ = TryFramesOf(*f);
         restlessFrames_ = stall.atHerDefeat ? std::max(FightLimitsOf(f->name).met, kDefeatPlayFrames)
                                             : std::max(stall.leftOfItsLimit, 0);
         // Handed no best, she starts from the words as they stand.
