@@ -1173,8 +1173,14 @@ std::string SoakWatch::NoteFight(int frame) {
         f.progress(progress);
         bool movedOn = false;
         // Met (again, in a game after her defeat, its opponents whole), what
-        // she does counts from where it stands now; its stand goes on.
-        if (meets || (f.whole != nullptr && f.whole()))
+        // she does counts from where it stands now; its stand goes on from
+        // the next frame.
+        if (meets) {
+            stand.best.TakeAfresh(progress);
+            if (line) stand.engaged = stand.standing = 0;
+            continue;
+        }
+        if (f.whole != nullptr && f.whole())
             stand.best.TakeAfresh(progress);
         else
             movedOn = stand.best.TakeIn(progress);

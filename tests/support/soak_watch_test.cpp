@@ -1036,19 +1036,29 @@ TEST(SoakWatch, HandsEachStallToAPlayerWhoTriesAndFailsOnlyIfSheIsStuckToo) {
 // again), and fails where she is stuck too.
 TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
     const int kClean = CleanMaximumOf(kRound2).engaged, kDefeat = SoakWatch::kDefeatStandFrames;
+    const int kTry = PlayerWhoTries::kFightTryFrames;
     struct Row {
         const char* what;
-        // The last frame: the soak's end, or her defeat in it (the frames
-        // before it, the first aside, stand).
+        // Her defeats, each after this many frames of the fight (the next
+        // game meeting it again at once), then the last frame: the soak's
+        // end, or another defeat.
+        std::vector<int> fellAfter;
         int last;
         bool defeat;
         const char* says;
+        // How long she plays on with random keys before her try.
+        int playsOn = 0;
     };
     const Row rows[] = {
-        {"the soak ending at the fight's clean maximum", kClean + 1, false, nullptr},
-        {"the soak ending past it", kClean + 2, false, "as the soak ended, round 2 has not moved on"},
-        {"her defeat at a minute's stand", kDefeat + 1, true, nullptr},
-        {"her defeat past it", kDefeat + 2, true, "at her defeat, round 2 has not moved on"},
+        {"the soak ending at her try's length", {}, kTry + 1, false, nullptr},
+        {"the soak ending past it", {}, kTry + 2, false, "as the soak ended, round 2 has not moved on", 0},
+        {"the soak ending past the fight's clean maximum", {}, kClean + 2, false,
+         "as the soak ended, round 2 has not moved on", kRound2.engaged - (kClean + 1)},
+        {"her defeat at a minute's stand", {}, kDefeat + 1, true, nullptr},
+        {"her defeat past it", {}, kDefeat + 2, true, "at her defeat, round 2 has not moved on",
+         PlayerWhoTries::kDefeatPlayFrames},
+        {"felled within the minute, and again in the next game", {kDefeat / 2}, kDefeat / 2 + 3, true,
+         "at her defeat, round 2 has not moved on", PlayerWhoTries::kDefeatPlayFrames},
     };
     for (const Row& r : rows) {
         ResetToStartValues();
@@ -1061,13 +1071,20 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
             return false;
         });
         std::string seen;
-        for (int n = 0; n < r.last && seen.empty(); ++n) seen = watch.Note(n);
+        int frame = 0;
+        for (int fell : r.fellAfter) {
+            for (int n = 0; n < fell && seen.empty(); ++n) seen = watch.Note(frame++);
+            GameFlow.gameOverRunning = 1;
+            if (seen.empty()) seen = watch.Note(frame++);
+            GameFlow.gameOverRunning = 0;
+        }
+        for (int n = 0; n < r.last && seen.empty(); ++n) seen = watch.Note(frame++);
         ASSERT_EQ(seen, "") << r.what;
         if (r.defeat) {
             GameFlow.gameOverRunning = 1;
-            seen = watch.Note(r.last);
+            seen = watch.Note(frame);
         } else {
-            seen = watch.AtTheEnd(r.last);
+            seen = watch.AtTheEnd(frame);
         }
         if (r.says == nullptr) {
             EXPECT_EQ(seen, "") << r.what;
@@ -1075,12 +1092,13 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
             continue;
         }
         EXPECT_NE(seen.find(r.says), std::string::npos) << r.what << ": " << seen;
-        ASSERT_EQ(handed.size(), 1u) << r.what;
+        EXPECT_EQ(handed.size(), 1u) << r.what;
+        if (handed.size() != 1u) continue;
         EXPECT_EQ(handed[0].atHerDefeat, r.defeat) << r.what;
-        // She plays on first: as the soak ends, for what its limit had left;
-        // at her defeat, for at least as long as random keys took in copies.
-        const int playsOn = r.defeat ? PlayerWhoTries::kDefeatPlayFrames : kRound2.engaged - (r.last - 1);
-        EXPECT_EQ(PlayerWhoTries(handed[0]).RestlessFrames(), playsOn) << r.what;
+        // She plays on first: as the soak ends, for what its limit had left
+        // where it stood past its clean maximum; at her defeat, for at least
+        // as long as random keys took in copies.
+        EXPECT_EQ(PlayerWhoTries(handed[0]).RestlessFrames(), r.playsOn) << r.what;
     }
 }
 
