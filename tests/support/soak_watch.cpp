@@ -251,6 +251,12 @@ struct FightRow {
     // past her, push her back with their shots, or stand beyond ground she
     // must get over): a player who tries chases them.
     bool chase = false;
+    // Whether it is handed to a player who tries at her defeat. The field's
+    // fights hold nothing: a copy stood up where she fell wanders off from
+    // them with random keys, anywhere along the field, and the try does not
+    // always find its way back. Their stand goes on into the next game,
+    // where they are judged at their limits and as the soak ends.
+    bool judgedAtHerDefeat = true;
 };
 
 // A soldier standing in the picture that `fights` takes for one of the
@@ -534,7 +540,8 @@ const FightRow kFights[] = {
      .over = [] { return Era00StoryPhase >= 2 || (Era00StoryPhase == 1 && Era00StoryStep() > 29); },
      .progress = [](FightProgress& p) { p.Rises(Era00SceneActors.actorEX, 515); },
      .limits = {995, 995},
-     .places = [](Places& places) { places.emplace_back(Era00SceneActors.actorEX, Era00SceneActors.actorEY); }},
+     .places = [](Places& places) { places.emplace_back(Era00SceneActors.actorEX, Era00SceneActors.actorEY); },
+     .judgedAtHerDefeat = false},
     // Field enemy A guards its post at any height: within its reach it
     // shoves her back or throws her, and only HP lost (its fall) or a blow
     // that blows it away gets her past. Its answers (a knock-back of the
@@ -549,7 +556,8 @@ const FightRow kFights[] = {
      .progress = [](FightProgress& p) { p.Falls(FieldEnemyARecord.hp, 0); },
      .limits = {195, 225},
      .places = [](Places& places) { places.emplace_back(FieldEnemyARecord.x, FieldEnemyARecord.y); },
-     .engaged = [] { return InThePicture(FieldEnemyARecord.x); }},
+     .engaged = [] { return InThePicture(FieldEnemyARecord.x); },
+     .judgedAtHerDefeat = false},
     // The field's arena keeps her, come from the west, at its line while a
     // wave runs. Wave 2 ends with the fourth throw after its talk (she is
     // within its grab at the line), wave 4 and its replay as her blows
@@ -574,7 +582,8 @@ const FightRow kFights[] = {
      .limits = {130, 165},
      .places = [](Places& places) { places.emplace_back(ArenaEnemy.x, ArenaEnemy.y); },
      .meeting = &kArenaHold,
-     .engaged = [] { return InThePicture(ArenaEnemy.x) && PlayerState.x >= Era01Anchor22 - 400; }},
+     .engaged = [] { return InThePicture(ArenaEnemy.x) && PlayerState.x >= Era01Anchor22 - 400; },
+     .judgedAtHerDefeat = false},
     // The turret bars the way in front of it to a heroine come from the
     // west. Its own shot sent back (met in D's strike pose, or guarded in
     // the second weapon) stuns it, and a blow on it stunned, or any blow of
@@ -604,7 +613,8 @@ const FightRow kFights[] = {
          for (const AnchorObstacleShot& s : AnchorObstacleState.shots)
              if (s.state == 1) shots.emplace_back(s.x, s.y);
      },
-     .chase = true},
+     .chase = true,
+     .judgedAtHerDefeat = false},
     // Each far field monster keeps ahead of her on her way east and
     // strikes her back; it falls below 1 HP. Its stand-offs and strikes are
     // its answers. The first group's hangs again at its next place once she
@@ -616,7 +626,8 @@ const FightRow kFights[] = {
      .limits = {380, 565},
      .places = MonsterPlaces<0>,
      .engaged = MonsterEngaged<0>,
-     .chase = true},
+     .chase = true,
+     .judgedAtHerDefeat = false},
     {.name = "monster group 2",
      .runs = MonsterRuns<1>,
      .over = MonsterOver<1>,
@@ -624,7 +635,8 @@ const FightRow kFights[] = {
      .limits = {370, 445},
      .places = MonsterPlaces<1>,
      .engaged = MonsterEngaged<1>,
-     .chase = true},
+     .chase = true,
+     .judgedAtHerDefeat = false},
     // The field encounter's actors roam its stretch; the tower's walls keep
     // her west of it until she climbs the floors they leave: each floor
     // comes as its actor, its HP gone or struck hard, flees into the tower
@@ -654,7 +666,8 @@ const FightRow kFights[] = {
              if (EncounterActorLeft(n) && InThePicture(TrioActor(n).x)) return true;
          return false;
      },
-     .chase = true},
+     .chase = true,
+     .judgedAtHerDefeat = false},
     {.name = "round 1",
      .runs = RoundRuns<1>,
      .over = RoundOver<1>,
@@ -1284,7 +1297,7 @@ std::string SoakWatch::NoteDefeat(int frame) {
     // on either.
     std::string seen;
     for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i)
-        if (stands_[i].met && Judged(i) && stands_[i].standing > kDefeatStandFrames)
+        if (stands_[i].met && kFights[i].judgedAtHerDefeat && Judged(i) && stands_[i].standing > kDefeatStandFrames)
             seen = JudgeStanding(frame, i, "at her defeat, ", true);
     // The next game meets each fight anew, its opponents whole again, and
     // its stand counts on from where it stood: a fight that fells her every
