@@ -686,11 +686,14 @@ const FightRow kFights[] = {
      .limits = {1685, 1685},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
+    // Round 3 keeps the 7 minutes it had, short of half as long again as
+    // its clean longest (5¾): at 8⅔ an HP given back with its phase reaches
+    // the limit where a try lowers it once more, and passes.
     {.name = "round 3",
      .runs = RoundRuns<3>,
      .over = RoundOver<3>,
      .progress = Round3Progress,
-     .limits = {520, 520},
+     .limits = {420, 420},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     {.name = "round 4",
@@ -1225,11 +1228,11 @@ FightLimits SoakWatch::Limits(const char* fight) const {
 }
 
 std::string SoakWatch::JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
-                                     int leftOfItsLimit) {
+                                     int leftOfItsLimit, bool playsOn) {
     const FightRow& fight = kFights[row];
     FightStand& stand = stands_[row];
     std::string tried;
-    if (!StuckToo({Stall::kStandingFight, 0, fight.name, stand.best, atHerDefeat, leftOfItsLimit, stand.lastX},
+    if (!StuckToo({Stall::kStandingFight, 0, fight.name, stand.best, atHerDefeat, leftOfItsLimit, stand.lastX, playsOn},
                   &tried)) {
         stand.engaged = stand.standing = 0;
         return "";
@@ -1294,11 +1297,17 @@ std::string SoakWatch::NoteDefeat(int frame) {
     // had not moved on for longer than her try lasts (the one she fell in,
     // and each she had walked off from near where she fell) is handed to a
     // player who tries, her HP kept up, and fails where she cannot move it
-    // on either.
+    // on either. One that fells her sooner (the Era03 creature, never to be
+    // beaten, can within the minute), and whose next game may never come
+    // (the game over's keys may take her to the title), is tried at once
+    // where it had stood half as long.
     std::string seen;
-    for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i)
-        if (stands_[i].met && kFights[i].judgedAtHerDefeat && Judged(i) && stands_[i].standing > kDefeatStandFrames)
-            seen = JudgeStanding(frame, i, "at her defeat, ", true);
+    for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i) {
+        const FightStand& stand = stands_[i];
+        if (!stand.met || !kFights[i].judgedAtHerDefeat || !Judged(i) || stand.standing <= kDefeatStandFrames / 2)
+            continue;
+        seen = JudgeStanding(frame, i, "at her defeat, ", true, 0, stand.standing > kDefeatStandFrames);
+    }
     // The next game meets each fight anew, its opponents whole again, and
     // its stand counts on from where it stood: a fight that fells her every
     // time before her try's length would otherwise never be seen standing.
@@ -1471,8 +1480,9 @@ PlayerWhoTries::PlayerWhoTries(const Stall& stall) : stall_(stall), progress_(st
     if (const FightRow* f = FightNamed(stall.fight)) {
         fightIndex_ = static_cast<int>(f - kFights);
         fightTryFrames_ = TryFramesOf(*f);
-        restlessFrames_ = stall.atHerDefeat ? std::max(FightLimitsOf(f->name).met, kDefeatPlayFrames)
-                                            : std::max(stall.leftOfItsLimit, 0);
+        restlessFrames_ = !stall.playsOn     ? 0
+                          : stall.atHerDefeat ? std::max(FightLimitsOf(f->name).met, kDefeatPlayFrames)
+                                              : std::max(stall.leftOfItsLimit, 0);
         // Handed no best, she starts from the words as they stand.
         if (progress_.Empty()) {
             FightProgress now;

@@ -107,6 +107,8 @@ struct Stall {
     // Where its opponents last stood: a fight she has walked off from is
     // walked back to.
     std::int32_t toward = 0;
+    // False: she tries at once, playing nothing on first.
+    bool playsOn = true;
 };
 
 // In a copy handed a fight, before each frame of the try: a game over her
@@ -298,7 +300,7 @@ private:
     bool Judged(std::size_t row) const;
     // The fight of row `row` handed to a player who tries: its words.
     std::string JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
-                              int leftOfItsLimit = 0);
+                              int leftOfItsLimit = 0, bool playsOn = true);
     std::string NoteLine(int frame);
     std::string NoteHold(int frame);
     void NoteLongest(const char* fight, int engaged, int met);

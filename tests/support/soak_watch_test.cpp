@@ -1054,11 +1054,12 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
         {"the soak ending past it", {}, kTry + 2, false, "as the soak ended, round 2 has not moved on", 0},
         {"the soak ending past the fight's clean maximum", {}, kClean + 2, false,
          "as the soak ended, round 2 has not moved on", kRound2.engaged - (kClean + 1)},
-        {"her defeat at a minute's stand", {}, kDefeat + 1, true, nullptr},
-        {"her defeat past it", {}, kDefeat + 2, true, "at her defeat, round 2 has not moved on",
+        {"her defeat at half a minute's stand", {}, kDefeat / 2 + 1, true, nullptr},
+        {"her defeat past it", {}, kDefeat / 2 + 2, true, "at her defeat, round 2 has not moved on", 0},
+        {"her defeat past a minute's stand", {}, kDefeat + 2, true, "at her defeat, round 2 has not moved on",
          PlayerWhoTries::kDefeatPlayFrames},
-        {"felled within the minute, and again in the next game", {kDefeat / 2}, kDefeat / 2 + 3, true,
-         "at her defeat, round 2 has not moved on", PlayerWhoTries::kDefeatPlayFrames},
+        {"felled within the half minute, and again in the next game", {kDefeat / 4}, kDefeat / 4 + 4, true,
+         "at her defeat, round 2 has not moved on", 0},
     };
     for (const Row& r : rows) {
         ResetToStartValues();
