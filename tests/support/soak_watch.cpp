@@ -732,7 +732,10 @@ const FightRow kFights[] = {
      },
      .limits = {610, 610},
      .places = [](Places& places) { places.emplace_back(Era03CreatureParts.creatureX, 640); },
-     .whole = [] { return Era03CreatureParts.bodyHp == kCreatureHp && CreaturePartsOn() == kCreatureParts; }},
+     .whole = [] { return Era03CreatureParts.bodyHp == kCreatureHp && CreaturePartsOn() == kCreatureParts; },
+     // A part she knocks off must be batted back into it: a try's blows
+     // do that only now and then (clean, up to two minutes).
+     .trySeconds = 300},
     // Stepped only while the view is near him.
     {.name = "the Era03 fighter",
      .runs = [] {
