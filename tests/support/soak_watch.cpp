@@ -686,14 +686,15 @@ const FightRow kFights[] = {
      .limits = {1685, 1685},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
-    // Round 3 keeps the 7 minutes it had, short of half as long again as
-    // its clean longest (5¾): at 8⅔ an HP given back with its phase reaches
-    // the limit where a try lowers it once more, and passes.
+    // Round 3 stands 6 minutes, just past its clean longest (5¾), not half
+    // as long again: a try moves a clean round 3 on within seconds, while
+    // an HP given back before each phase's end, which lets it fall lower
+    // only now and then, would go unjudged through a long soak at 8⅔.
     {.name = "round 3",
      .runs = RoundRuns<3>,
      .over = RoundOver<3>,
      .progress = Round3Progress,
-     .limits = {420, 420},
+     .limits = {360, 360},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     {.name = "round 4",
@@ -1257,6 +1258,16 @@ int TryFramesOf(const FightRow& f) {
     return f.trySeconds != 0 ? f.trySeconds * PlayerWhoTries::kSecond : PlayerWhoTries::kFightTryFrames;
 }
 
+// Random keys rarely move on the fights her long try is for (encounter C's
+// hovering and stair-borne opponents, the Era03 creature's parts to bat
+// back): their clean stands run to most of a long soak, so their limits
+// alone would seldom judge them. Her try moved every clean one on that it
+// was handed; such a fight is handed to her at once as the soak ends and
+// at her defeat. The others, whose tries need the play random keys give
+// them first (round 2's talks, the final fight's openings), are handed as
+// their limits near.
+bool TriedAtOnce(const FightRow& f) { return f.trySeconds != 0; }
+
 // Standing longer than it ever went in clean soaks, it is no longer play
 // that has yet to find the way on: with its limit still ahead as the soak
 // ends, a player who tries is handed it, and it fails only where she cannot
@@ -1271,16 +1282,16 @@ bool StandsPastItsCleanMaximum(int engaged, int met, const FightLimits& limits) 
 std::string SoakWatch::AtTheEnd(int frame) {
     if (!OnStage()) return "";
     // Every fight met and not over: the one she is in, and each she walked
-    // off from near where she is. As at her defeat, one that had not moved
-    // on for longer than her try lasts is handed to a player who tries; one
-    // standing past its clean maximum is first played on with random keys
-    // to its limit, as the soak would have.
+    // off from near where she is. One standing past its clean maximum is
+    // handed to a player who tries after random keys play on to its limit,
+    // as the soak would have; one her long try carries, once it has stood
+    // longer than that try lasts, at once.
     for (std::size_t i = 0; i < stands_.size(); ++i) {
         const FightStand& stand = stands_[i];
         const FightLimits limits = Limits(kFights[i].name);
         if (!stand.met || !Judged(i)) continue;
         const bool pastClean = StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits);
-        if (!pastClean && stand.standing <= TryFramesOf(kFights[i])) continue;
+        if (!pastClean && !(TriedAtOnce(kFights[i]) && stand.standing > TryFramesOf(kFights[i]))) continue;
         const int left = pastClean ? std::min(limits.engaged - stand.engaged, limits.met - stand.standing) : 0;
         const std::string seen = JudgeStanding(frame, i, "as the soak ended, ", false, left);
         if (!seen.empty()) return seen;
@@ -1300,16 +1311,17 @@ std::string SoakWatch::NoteDefeat(int frame) {
     // had not moved on for longer than her try lasts (the one she fell in,
     // and each she had walked off from near where she fell) is handed to a
     // player who tries, her HP kept up, and fails where she cannot move it
-    // on either. One that fells her sooner (the Era03 creature, never to be
-    // beaten, can within the minute), and whose next game may never come
-    // (the game over's keys may take her to the title), is tried at once
-    // where it had stood half as long.
+    // on either. One her long try carries is tried at once where it had
+    // stood half as long: it may fell her sooner (the Era03 creature, never
+    // to be beaten, can within the minute), and the next game may never
+    // come (the game over's keys may take her to the title).
     std::string seen;
     for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i) {
         const FightStand& stand = stands_[i];
-        if (!stand.met || !kFights[i].judgedAtHerDefeat || !Judged(i) || stand.standing <= kDefeatStandFrames / 2)
-            continue;
-        seen = JudgeStanding(frame, i, "at her defeat, ", true, 0, stand.standing > kDefeatStandFrames);
+        if (!stand.met || !kFights[i].judgedAtHerDefeat || !Judged(i)) continue;
+        const bool atOnce = TriedAtOnce(kFights[i]) && stand.standing > kDefeatStandFrames / 2;
+        if (!atOnce && stand.standing <= kDefeatStandFrames) continue;
+        seen = JudgeStanding(frame, i, "at her defeat, ", true, 0, !atOnce);
     }
     // The next game meets each fight anew, its opponents whole again, and
     // its stand counts on from where it stood: a fight that fells her every

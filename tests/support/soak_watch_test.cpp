@@ -1036,9 +1036,10 @@ TEST(SoakWatch, HandsEachStallToAPlayerWhoTriesAndFailsOnlyIfSheIsStuckToo) {
 // again), and fails where she is stuck too.
 TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
     const int kClean = CleanMaximumOf(kRound2).engaged, kDefeat = SoakWatch::kDefeatStandFrames;
-    const int kTry = PlayerWhoTries::kFightTryFrames;
+    const int kTry = PlayerWhoTries::kFightTryFrames, kLongTry = 300 * PlayerWhoTries::kSecond;
     struct Row {
         const char* what;
+        void (*set)();
         // Her defeats, each after this many frames of the fight (the next
         // game meeting it again at once), then the last frame: the soak's
         // end, or another defeat.
@@ -1049,21 +1050,28 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
         // How long she plays on with random keys before her try.
         int playsOn = 0;
     };
+    // Round 2, which her try needs random keys' play first for, is handed
+    // as its limit nears; the creature, which her long try carries, at once.
     const Row rows[] = {
-        {"the soak ending at her try's length", {}, kTry + 1, false, nullptr},
-        {"the soak ending past it", {}, kTry + 2, false, "as the soak ended, round 2 has not moved on", 0},
-        {"the soak ending past the fight's clean maximum", {}, kClean + 2, false,
+        {"round 2, the soak ending past her try's length", ARoundWithNothingLanding, {}, kTry + 2, false, nullptr},
+        {"round 2, the soak ending at its clean maximum", ARoundWithNothingLanding, {}, kClean + 1, false, nullptr},
+        {"round 2, the soak ending past it", ARoundWithNothingLanding, {}, kClean + 2, false,
          "as the soak ended, round 2 has not moved on", kRound2.engaged - (kClean + 1)},
-        {"her defeat at half a minute's stand", {}, kDefeat / 2 + 1, true, nullptr},
-        {"her defeat past it", {}, kDefeat / 2 + 2, true, "at her defeat, round 2 has not moved on", 0},
-        {"her defeat past a minute's stand", {}, kDefeat + 2, true, "at her defeat, round 2 has not moved on",
-         PlayerWhoTries::kDefeatPlayFrames},
-        {"felled within the half minute, and again in the next game", {kDefeat / 4}, kDefeat / 4 + 4, true,
-         "at her defeat, round 2 has not moved on", 0},
+        {"round 2, her defeat at a minute's stand", ARoundWithNothingLanding, {}, kDefeat + 1, true, nullptr},
+        {"round 2, her defeat past it", ARoundWithNothingLanding, {}, kDefeat + 2, true,
+         "at her defeat, round 2 has not moved on", PlayerWhoTries::kDefeatPlayFrames},
+        {"the creature, the soak ending at her try's length", ACreatureBeforeHer, {}, kLongTry + 1, false, nullptr},
+        {"the creature, the soak ending past it", ACreatureBeforeHer, {}, kLongTry + 2, false,
+         "as the soak ended, the Era03 creature has not moved on", 0},
+        {"the creature, her defeat at half a minute's stand", ACreatureBeforeHer, {}, kDefeat / 2 + 1, true, nullptr},
+        {"the creature, her defeat past it", ACreatureBeforeHer, {}, kDefeat / 2 + 2, true,
+         "at her defeat, the Era03 creature has not moved on", 0},
+        {"the creature felling her within a quarter minute, and again in the next game", ACreatureBeforeHer,
+         {kDefeat / 4}, kDefeat / 4 + 4, true, "at her defeat, the Era03 creature has not moved on", 0},
     };
     for (const Row& r : rows) {
         ResetToStartValues();
-        ARoundWithNothingLanding();
+        r.set();
         SoakWatch watch;
         std::vector<Stall> handed;
         watch.TryWith([&](const Stall& stall, std::string* tried) {
