@@ -1105,7 +1105,7 @@ void SoakWatch::StartAgain() {
     pinX_ = PlayerState.x;
     pinnedSince_ = stageFrame_;
     pinWalks_ = {};
-    stands_.clear();
+    MeetFightsAnew();
     lineSince_ = stageFrame_;
     entersOnLine_ = 0;
     lockedFrames_ = heldXFrames_ = 0;
@@ -1323,14 +1323,19 @@ std::string SoakWatch::NoteDefeat(int frame) {
         if (!atOnce && stand.standing <= kDefeatStandFrames) continue;
         seen = JudgeStanding(frame, i, "at her defeat, ", true, 0, !atOnce);
     }
-    // The next game meets each fight anew, its opponents whole again, and
-    // its stand counts on from where it stood: a fight that fells her every
-    // time before her try's length would otherwise never be seen standing.
+    MeetFightsAnew();
+    return seen;
+}
+
+void SoakWatch::MeetFightsAnew() {
+    // The next game (after her defeat, or from the title) meets each fight
+    // anew, its opponents whole again, and its stand counts on from where
+    // it stood: a fight that fells her every time, or that she loads a save
+    // to meet again, would otherwise never be seen standing.
     for (FightStand& stand : stands_) {
         stand.met = false;
         stand.inIt = false;
     }
-    return seen;
 }
 
 void SoakWatch::NoteLongest(const char* fight, int engaged, int met) {

@@ -301,6 +301,7 @@ private:
     // The fight of row `row` handed to a player who tries: its words.
     std::string JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
                               int leftOfItsLimit = 0, bool playsOn = true);
+    void MeetFightsAnew();
     std::string NoteLine(int frame);
     std::string NoteHold(int frame);
     void NoteLongest(const char* fight, int engaged, int met);

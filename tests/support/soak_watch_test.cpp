@@ -351,8 +351,9 @@ const WatchCase kCases[] = {
     // goes on from where it stood.
     {"a round with nothing landing, the menu visited", ARoundWithNothingLanding, [](int) {}, kRound2.engaged + kVisit,
      kRound2.engaged + kVisit + 1, 0, 1000},
+    // A game begun from the title meets it again: it counts on too.
     {"a round with nothing landing, a new game begun from the title", ARoundWithNothingLanding, [](int) {},
-     1000 + kVisit + kRound2.engaged, 1000 + kVisit + kRound2.engaged + 1, 0, 1000, true},
+     kRound2.engaged + kVisit, kRound2.engaged + kVisit + 2, 0, 1000, true},
     {"out of the picture, the menu visited", [] { Standing(); PlayerState.x = ScrollX + 1500; }, [](int) {},
      kOut + kVisit, kOut + kVisit, 0, 100},
     {"pinned while struck, the menu visited", Standing, StruckWalkingBothWays, kPinned + kVisit,
