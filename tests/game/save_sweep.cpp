@@ -139,9 +139,12 @@ int PictureOfSlot(int slot) {
     return slot >= 0 && slot < kTextureSlotCount ? pictures[slot] : 0;
 }
 
-// The cells the sprite batch drew since the last look (the watcher below).
-std::vector<std::string>& FrameCells() {
-    static std::vector<std::string> cells;
+// The cells the sprite batch drew since the last look (the watcher below):
+// the picture and the cell's left, top, right and bottom. Named once a frame,
+// each cell once: a window records every frame, and most sprites repeat.
+using DrawnCell = std::array<int, 5>;
+std::vector<DrawnCell>& FrameCells() {
+    static std::vector<DrawnCell> cells;
     return cells;
 }
 
@@ -150,40 +153,52 @@ void SeenCell(plat::TextureId texture, const plat::Rect& src, std::uint32_t colo
     int picture = 0;
     for (int s = 0; s < kTextureSlotCount; ++s)
         if (TextureSlots[s] == texture) picture = PictureOfSlot(s);
-    FrameCells().push_back("picture " + std::to_string(picture) + " cell " + std::to_string(src.left) + "," +
-                           std::to_string(src.top) + "," + std::to_string(src.right) + "," + std::to_string(src.bottom));
+    FrameCells().push_back({picture, src.left, src.top, src.right, src.bottom});
 }
 
 // What the frame just run showed, and whether something held her on the
 // stage.
 struct FrameLook {
-    std::array<std::set<std::string>, SecondLook::kKinds> kinds;
+    std::array<std::vector<std::string>, SecondLook::kKinds> kinds;
     bool held = false;
 };
+// A look's words, made in one go: a window names every word of the save at
+// every frame of the two games it compares.
+template <typename... Values>
+std::string Words(const char* format, Values... values) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
 FrameLook CurrentLook() {
     FrameLook frame;
     frame.held = GameFlow.phase == 1 && (EventHoldsPlayer == 1 || MessageBoxOpen == 1 || PlayerKeysBlocked == 1);
-    std::array<std::set<std::string>, SecondLook::kKinds>& look = frame.kinds;
+    std::array<std::vector<std::string>, SecondLook::kKinds>& look = frame.kinds;
     const std::int32_t areas[] = {Era00AreaFlag, Era01AreaFlag, Era02AreaFlag, Era03AreaFlag, Era04AreaFlag};
     std::string flags = "Era00..04 ";
     for (std::int32_t a : areas) flags += std::to_string(a);
-    look[kAreas].insert(flags);
+    look[kAreas].push_back(flags);
 
     // The pictures loaded, and any of them not in the slot it is drawn from.
-    look[kSets] = LoadedPictures();
-    for (const PictureOutOfPlace& astray : PicturesOutOfPlace()) look[kSets].insert(astray.Words());
+    const std::set<std::string> loaded = LoadedPictures();
+    look[kSets].assign(loaded.begin(), loaded.end());
+    for (const PictureOutOfPlace& astray : PicturesOutOfPlace()) look[kSets].push_back(astray.Words());
 
     // What the frame drew where the player sees it: a sprite wholly off the
     // picture or wholly see-through shows nothing.
-    for (const std::string& cell : FrameCells()) look[kDrawn].insert(cell);
-    FrameCells().clear();
+    std::vector<DrawnCell>& cells = FrameCells();
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    for (const DrawnCell& c : cells)
+        look[kDrawn].push_back(Words("picture %d cell %d,%d,%d,%d", c[0], c[1], c[2], c[3], c[4]));
+    cells.clear();
 
     static const char* const kChannels[] = {"story", "prompt", "roll", "shop A", "shop B", "shop C",
                                             "gate",  "duel",   "fighter", "arena", "field", "finale",
                                             "side",  "round",  "event"};
     const std::array<std::int32_t, 15> lines = DialogueLineWords();
     for (int c = 0; c < 15; ++c)
-        if (lines[c] != 0) look[kLines].insert(std::string(kChannels[c]) + " line " + std::to_string(lines[c]));
+        if (lines[c] != 0) look[kLines].push_back(Words("%s line %d", kChannels[c], static_cast<int>(lines[c])));
 
     // The words the save keeps and loads back, but the date and the play
     // time, which a loaded game counts from its own clock.
@@ -192,8 +207,8 @@ FrameLook CurrentLook() {
     for (int line = 1; line <= kGdataLineCount; ++line)
         for (int field = 1; field <= kGdataFieldCount; ++field) {
             if (!GdataFieldIsLoaded(line, field) || (line == 1 && field != 7)) continue;
-            look[kWords].insert("line " + std::to_string(line) + " field " + std::to_string(field) + " = " +
-                                std::to_string(image.At(line, field)));
+            look[kWords].push_back(
+                Words("line %d field %d = %d", line, field, static_cast<int>(image.At(line, field))));
         }
 
     const PlayerStateRecord& p = PlayerState;
@@ -212,7 +227,7 @@ void AddLook(std::vector<SecondLook>& seconds, int frame, int framesPerSecond, c
     // Over the whole second: what a frame showed counts though the next put
     // it back; her place at its end.
     for (int k : {kAreas, kSets, kDrawn, kLines, kWords, kPoses}) s.kinds[k].insert(look[k].begin(), look[k].end());
-    s.kinds[kPlace] = look[kPlace];
+    s.kinds[kPlace] = std::set<std::string>(look[kPlace].begin(), look[kPlace].end());
     if (frameLook.held) ++s.heldFrames;
 }
 
@@ -328,7 +343,8 @@ std::vector<std::int64_t> FrameWordValues(bool records) {
     // frame keep them alike (a loaded game keeps only what the save does).
     for (const Watched& w : kWatched) {
         std::uint64_t h = 1469598103934665603ull;
-        for (unsigned char c : records ? Bytes(w) : std::string()) h = (h ^ c) * 1099511628211ull;
+        const auto* bytes = static_cast<const unsigned char*>(w.at);
+        for (std::size_t i = 0; records && i < w.size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
         v.push_back(static_cast<std::int64_t>(h));
     }
     return v;
@@ -726,8 +742,10 @@ void RoadSweep::KeyQueued(int key, bool down) {
 }
 
 void RoadSweep::SnapshotWatchedWords() {
-    watched_.clear();
-    for (const Watched& w : kWatched) watched_.push_back(Bytes(w));
+    // Into the strings already there: the snapshot is taken every frame.
+    watched_.resize(kWatchedCount);
+    for (int r = 0; r < kWatchedCount; ++r)
+        watched_[r].assign(static_cast<const char*>(kWatched[r].at), kWatched[r].size);
     wordsAfterFrame_ = SaveWords();
     watchedValid_ = true;
 }
@@ -743,22 +761,23 @@ void RoadSweep::BeforeFrame() {
     // What the road's test code wrote since the last frame.
     bool wrote = false;
     for (int r = 0; r < kWatchedCount; ++r) {
-        const std::string now = Bytes(kWatched[r]);
+        const char* now = static_cast<const char*>(kWatched[r].at);
         const std::string& was = watched_[r];
-        for (std::size_t i = 0; i < now.size();) {
+        if (std::memcmp(now, was.data(), was.size()) == 0) continue;
+        for (std::size_t i = 0; i < was.size();) {
             if (now[i] == was[i]) {
                 ++i;
                 continue;
             }
             std::size_t end = i;
-            while (end < now.size() && now[end] != was[end]) ++end;
+            while (end < was.size() && now[end] != was[end]) ++end;
             wrote = true;
             WindowEvent e;
             e.kind = WindowEvent::Kind::Write;
             e.frame = static_cast<int>(FramesRunSoFar() - save_.startFrame);
             e.region = r;
             e.offset = static_cast<int>(i);
-            e.bytes = now.substr(i, end - i);
+            e.bytes.assign(now + i, end - i);
             save_.events.push_back(std::move(e));
             i = end;
         }
