@@ -1037,12 +1037,9 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
          ("quillmarch_sweep_" + std::to_string(getpid()) + "_" + std::to_string(n)))
             .string();
     const int area = ActiveArea();
-    // The saves also loaded in a new run of the program: those the game asks
-    // for and the first of each area. The sample loads one in three of them
-    // so, in turn (the day's share: three runs load each), and every save in
-    // the road's process.
-    const bool apartDue = how == "asked by the game" || areasApart_.count(area) == 0;
-    const bool freshToo = apartDue && (breadth_ == Breadth::Whole || apartDueWritten_ % kSaveApartShares == sampleShare);
+    // The saves also loaded in a new run of the program, in every run: those
+    // the game asks for and the first of each area, each a kind of its own.
+    const bool freshToo = how == "asked by the game" || areasApart_.count(area) == 0;
     const pid_t pid = ForkFromOneThread();
     if (pid < 0) {
         ADD_FAILURE() << "no process could be forked for a try";
@@ -1131,10 +1128,7 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
     std::error_code ec;
     std::filesystem::remove(stem + "_result.txt", ec);
     std::filesystem::remove(stem + "_log.txt", ec);
-    if (t.written && apartDue) {
-        areasApart_.insert(t.area);
-        ++apartDueWritten_;
-    }
+    if (t.written && freshToo) areasApart_.insert(t.area);
     if (t.written && t.cutShort.empty()) sampledAreas_.insert(t.area);
     tries.push_back(t);
     return false;

@@ -132,10 +132,6 @@ std::vector<SweepDifference> Unexplained(const SweepSave& save, const std::vecto
 // kSampleShares of the later ones of that kind, in turn. Consecutive shares
 // take all of them.
 constexpr int kSampleShares = 4;
-// The save sample loads a save in a new run of the program for one in this
-// many of those due (the saves the game asks for, the first of each area),
-// in turn.
-constexpr int kSaveApartShares = 3;
 
 class RoadSweep : public Playthrough {
 protected:
@@ -195,8 +191,7 @@ protected:
     };
     LookFigures lookFigures;
 
-    // This run's share of the device-loss sample (kSampleShares) or of the
-    // save sample's loads in a new run (kSaveApartShares).
+    // This run's share of the device-loss sample (kSampleShares).
     int sampleShare = 0;
     // The share of `shares` the environment word `var` asks for: unset, the
     // day's (days since 1970, so consecutive days take every share in turn
@@ -293,8 +288,7 @@ private:
     std::map<int, long> spotLastTry_;     // stage frame of each spot's last try
     std::set<int> sampledAreas_;          // areas with a whole sample window
     std::set<std::string> spotPartsTried_;  // spotSampleParts tried
-    std::set<int> areasApart_;            // areas with a save due in a new process
-    int apartDueWritten_ = 0;             // saves written that were due there
+    std::set<int> areasApart_;            // areas with a save loaded in a new process
     int triesForked_ = 0;
     int triesAllowed_ = 0;   // 0: no end to the tries
     bool TriesLeft() const { return triesAllowed_ == 0 || triesForked_ < triesAllowed_; }
