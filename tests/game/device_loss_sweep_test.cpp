@@ -8,8 +8,9 @@
 // the key flags, so both read the same flags after them and part only where
 // the device loss parts them.
 //
-// CI runs the sample over the whole road, in a share of it (a minute of
-// play in every four, the day's share or QM_DEVICE_LOSS_SHARE's). A look is forked from the road
+// CI runs the sample over the whole road, in a share of its looks and tries
+// (the day's or QM_DEVICE_LOSS_SHARE's): the first of each kind and one in
+// four of the later ones, in turn (save_sweep.h, SampleTakes). A look is due
 // every 4 s of play and at every frame that makes a picture, on the stage
 // and on the menu side (the title, the in-game menu): F6 whose loss makes
 // nothing again, one frame on, finds the pictures in use that nothing would
@@ -81,6 +82,8 @@ TEST_F(DeviceLossSweep, F6InTheFrameAfterAPictureIsMadeLeavesNoSceneWaiting) {
     if (breadth == Breadth::Sample) std::fprintf(stderr, "device-loss sweep (sample, share %d of %d):\n", sampleShare, kSampleShares);
     else std::fprintf(stderr, "device-loss sweep (whole):\n");
     for (const auto& [kind, n] : byKind) std::fprintf(stderr, "  %-32s %4d\n", kind.c_str(), n);
+    std::fprintf(stderr, "  looks due %d, taken %d, pictures lost one at a time %d; kinds of look and try %d\n",
+                 lookFigures.due, lookFigures.taken, lookFigures.lostAlone, lookFigures.kinds);
     std::fprintf(stderr,
                  "  forks tried %zu, compared %d (%.0f s of play), with unexplained differences %d, with no frame to "
                  "compare %zu\n",

@@ -139,9 +139,12 @@ int PictureOfSlot(int slot) {
     return slot >= 0 && slot < kTextureSlotCount ? pictures[slot] : 0;
 }
 
-// The cells the sprite batch drew since the last look (the watcher below).
-std::vector<std::string>& FrameCells() {
-    static std::vector<std::string> cells;
+// The cells the sprite batch drew since the last look (the watcher below):
+// the picture and the cell's left, top, right and bottom. Named once a frame,
+// each cell once: a window records every frame, and most sprites repeat.
+using DrawnCell = std::array<int, 5>;
+std::vector<DrawnCell>& FrameCells() {
+    static std::vector<DrawnCell> cells;
     return cells;
 }
 
@@ -150,40 +153,52 @@ void SeenCell(plat::TextureId texture, const plat::Rect& src, std::uint32_t colo
     int picture = 0;
     for (int s = 0; s < kTextureSlotCount; ++s)
         if (TextureSlots[s] == texture) picture = PictureOfSlot(s);
-    FrameCells().push_back("picture " + std::to_string(picture) + " cell " + std::to_string(src.left) + "," +
-                           std::to_string(src.top) + "," + std::to_string(src.right) + "," + std::to_string(src.bottom));
+    FrameCells().push_back({picture, src.left, src.top, src.right, src.bottom});
 }
 
 // What the frame just run showed, and whether something held her on the
 // stage.
 struct FrameLook {
-    std::array<std::set<std::string>, SecondLook::kKinds> kinds;
+    std::array<std::vector<std::string>, SecondLook::kKinds> kinds;
     bool held = false;
 };
+// A look's words, made in one go: a window names every word of the save at
+// every frame of the two games it compares.
+template <typename... Values>
+std::string Words(const char* format, Values... values) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
 FrameLook CurrentLook() {
     FrameLook frame;
     frame.held = GameFlow.phase == 1 && (EventHoldsPlayer == 1 || MessageBoxOpen == 1 || PlayerKeysBlocked == 1);
-    std::array<std::set<std::string>, SecondLook::kKinds>& look = frame.kinds;
+    std::array<std::vector<std::string>, SecondLook::kKinds>& look = frame.kinds;
     const std::int32_t areas[] = {Era00AreaFlag, Era01AreaFlag, Era02AreaFlag, Era03AreaFlag, Era04AreaFlag};
     std::string flags = "Era00..04 ";
     for (std::int32_t a : areas) flags += std::to_string(a);
-    look[kAreas].insert(flags);
+    look[kAreas].push_back(flags);
 
     // The pictures loaded, and any of them not in the slot it is drawn from.
-    look[kSets] = LoadedPictures();
-    for (const PictureOutOfPlace& astray : PicturesOutOfPlace()) look[kSets].insert(astray.Words());
+    const std::set<std::string> loaded = LoadedPictures();
+    look[kSets].assign(loaded.begin(), loaded.end());
+    for (const PictureOutOfPlace& astray : PicturesOutOfPlace()) look[kSets].push_back(astray.Words());
 
     // What the frame drew where the player sees it: a sprite wholly off the
     // picture or wholly see-through shows nothing.
-    for (const std::string& cell : FrameCells()) look[kDrawn].insert(cell);
-    FrameCells().clear();
+    std::vector<DrawnCell>& cells = FrameCells();
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    for (const DrawnCell& c : cells)
+        look[kDrawn].push_back(Words("picture %d cell %d,%d,%d,%d", c[0], c[1], c[2], c[3], c[4]));
+    cells.clear();
 
     static const char* const kChannels[] = {"story", "prompt", "roll", "shop A", "shop B", "shop C",
                                             "gate",  "duel",   "fighter", "arena", "field", "finale",
                                             "side",  "round",  "event"};
     const std::array<std::int32_t, 15> lines = DialogueLineWords();
     for (int c = 0; c < 15; ++c)
-        if (lines[c] != 0) look[kLines].insert(std::string(kChannels[c]) + " line " + std::to_string(lines[c]));
+        if (lines[c] != 0) look[kLines].push_back(Words("%s line %d", kChannels[c], static_cast<int>(lines[c])));
 
     // The words the save keeps and loads back, but the date and the play
     // time, which a loaded game counts from its own clock.
@@ -192,8 +207,8 @@ FrameLook CurrentLook() {
     for (int line = 1; line <= kGdataLineCount; ++line)
         for (int field = 1; field <= kGdataFieldCount; ++field) {
             if (!GdataFieldIsLoaded(line, field) || (line == 1 && field != 7)) continue;
-            look[kWords].insert("line " + std::to_string(line) + " field " + std::to_string(field) + " = " +
-                                std::to_string(image.At(line, field)));
+            look[kWords].push_back(
+                Words("line %d field %d = %d", line, field, static_cast<int>(image.At(line, field))));
         }
 
     const PlayerStateRecord& p = PlayerState;
@@ -212,7 +227,7 @@ void AddLook(std::vector<SecondLook>& seconds, int frame, int framesPerSecond, c
     // Over the whole second: what a frame showed counts though the next put
     // it back; her place at its end.
     for (int k : {kAreas, kSets, kDrawn, kLines, kWords, kPoses}) s.kinds[k].insert(look[k].begin(), look[k].end());
-    s.kinds[kPlace] = look[kPlace];
+    s.kinds[kPlace] = std::set<std::string>(look[kPlace].begin(), look[kPlace].end());
     if (frameLook.held) ++s.heldFrames;
 }
 
@@ -328,7 +343,8 @@ std::vector<std::int64_t> FrameWordValues(bool records) {
     // frame keep them alike (a loaded game keeps only what the save does).
     for (const Watched& w : kWatched) {
         std::uint64_t h = 1469598103934665603ull;
-        for (unsigned char c : records ? Bytes(w) : std::string()) h = (h ^ c) * 1099511628211ull;
+        const auto* bytes = static_cast<const unsigned char*>(w.at);
+        for (std::size_t i = 0; records && i < w.size; ++i) h = (h ^ bytes[i]) * 1099511628211ull;
         v.push_back(static_cast<std::int64_t>(h));
     }
     return v;
@@ -726,8 +742,10 @@ void RoadSweep::KeyQueued(int key, bool down) {
 }
 
 void RoadSweep::SnapshotWatchedWords() {
-    watched_.clear();
-    for (const Watched& w : kWatched) watched_.push_back(Bytes(w));
+    // Into the strings already there: the snapshot is taken every frame.
+    watched_.resize(kWatchedCount);
+    for (int r = 0; r < kWatchedCount; ++r)
+        watched_[r].assign(static_cast<const char*>(kWatched[r].at), kWatched[r].size);
     wordsAfterFrame_ = SaveWords();
     watchedValid_ = true;
 }
@@ -743,22 +761,23 @@ void RoadSweep::BeforeFrame() {
     // What the road's test code wrote since the last frame.
     bool wrote = false;
     for (int r = 0; r < kWatchedCount; ++r) {
-        const std::string now = Bytes(kWatched[r]);
+        const char* now = static_cast<const char*>(kWatched[r].at);
         const std::string& was = watched_[r];
-        for (std::size_t i = 0; i < now.size();) {
+        if (std::memcmp(now, was.data(), was.size()) == 0) continue;
+        for (std::size_t i = 0; i < was.size();) {
             if (now[i] == was[i]) {
                 ++i;
                 continue;
             }
             std::size_t end = i;
-            while (end < now.size() && now[end] != was[end]) ++end;
+            while (end < was.size() && now[end] != was[end]) ++end;
             wrote = true;
             WindowEvent e;
             e.kind = WindowEvent::Kind::Write;
             e.frame = static_cast<int>(FramesRunSoFar() - save_.startFrame);
             e.region = r;
             e.offset = static_cast<int>(i);
-            e.bytes = now.substr(i, end - i);
+            e.bytes.assign(now + i, end - i);
             save_.events.push_back(std::move(e));
             i = end;
         }
@@ -1018,12 +1037,9 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
          ("quillmarch_sweep_" + std::to_string(getpid()) + "_" + std::to_string(n)))
             .string();
     const int area = ActiveArea();
-    // The saves also loaded in a new run of the program: those the game asks
-    // for and the first of each area. The sample loads one in three of them
-    // so, in turn (the day's share: three runs load each), and every save in
-    // the road's process.
-    const bool apartDue = how == "asked by the game" || areasApart_.count(area) == 0;
-    const bool freshToo = apartDue && (breadth_ == Breadth::Whole || apartDueWritten_ % kSaveApartShares == sampleShare);
+    // The saves also loaded in a new run of the program, in every run: those
+    // the game asks for and the first of each area, each a kind of its own.
+    const bool freshToo = how == "asked by the game" || areasApart_.count(area) == 0;
     const pid_t pid = ForkFromOneThread();
     if (pid < 0) {
         ADD_FAILURE() << "no process could be forked for a try";
@@ -1112,10 +1128,7 @@ bool RoadSweep::Branch(const std::string& how, bool fromStage, const std::string
     std::error_code ec;
     std::filesystem::remove(stem + "_result.txt", ec);
     std::filesystem::remove(stem + "_log.txt", ec);
-    if (t.written && apartDue) {
-        areasApart_.insert(t.area);
-        ++apartDueWritten_;
-    }
+    if (t.written && freshToo) areasApart_.insert(t.area);
     if (t.written && t.cutShort.empty()) sampledAreas_.insert(t.area);
     tries.push_back(t);
     return false;
@@ -1242,10 +1255,6 @@ void ReadAsAbsent(const std::string& name) {
     else if (std::sscanf(name.c_str(), "D%d", &n) == 1 && n >= 0 && n < kTextureFlagCount) TextureFlags[n] = kGraphicAbsent;
 }
 
-// The device-loss sample's shares of the road: blocks of a minute of play,
-// in turn.
-constexpr long kShareBlockFrames = 3840;
-
 // The area sets whose making is a switch between areas.
 constexpr const char* kSwitchSets[] = {"Gs[5]", "Gs[7]", "Gs[8]", "Gs[9]", "Gs[10]"};
 
@@ -1254,25 +1263,34 @@ constexpr const char* kSwitchSets[] = {"Gs[5]", "Gs[7]", "Gs[8]", "Gs[9]", "Gs[1
 // every step may stop asking at any step and go on drawing from it.
 constexpr int kLookFrames = 256;
 
-}  // namespace
-
-RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::set<std::string>& made, bool eachAloneHere) {
+// The pictures made in this frame or drawn from in it that are loaded: those
+// a loss can take.
+std::vector<std::string> LoadedInUse(const std::set<std::string>& made) {
     std::set<std::string> inUse = made;
     for (plat::TextureId texture : TexturesDrawn())
         for (int s = 0; s < kTextureSlotCount; ++s)
             if (texture != 0 && TextureSlots[s] == texture)
                 for (const std::string& name : WordsOfSlot()[static_cast<std::size_t>(s)]) inUse.insert(name);
-    // The pictures in use that are loaded: those a loss can take.
     std::vector<std::string> loadedInUse;
     for (const std::string& name : LoadedPictures())
         if (inUse.count(name) != 0) loadedInUse.push_back(name);
-    // Each picture alone is tried once for each set of pictures in use in
-    // each part of the road: a scene asks for the same ones on, but one
-    // that asked for its picture at every step while it waited may ask no
-    // more once it has begun.
-    std::string inUseHere = roadPart + " " + std::to_string(ActiveArea()) + " " + std::to_string(GameFlow.phase) + ":";
-    for (const std::string& name : loadedInUse) inUseHere += " " + name;
-    const bool eachAlone = eachAloneHere && aloneLooked_.insert(inUseHere).second;
+    return loadedInUse;
+}
+
+// A picture as the sample's kinds name it: the plan sets of an area, which
+// one routine asks for by where she stands, are one kind.
+std::string KindOfPicture(const std::string& name) { return name.rfind("plan set ", 0) == 0 ? "plan sets" : name; }
+
+}  // namespace
+
+bool RoadSweep::SampleTakes(const std::string& kind) {
+    const int seen = kindsSeen_[kind]++;
+    if (seen == 0) ++lookFigures.kinds;
+    return breadth_ == Breadth::Whole || seen == 0 || seen % kSampleShares == sampleShare;
+}
+
+RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::vector<std::string>& loadedInUse,
+                                             const std::vector<std::string>& eachAlone) {
     int out[2];
     if (pipe(out) != 0) {
         ADD_FAILURE() << "no pipe for the look for pictures asked for once";
@@ -1305,30 +1323,28 @@ RoadSweep::AskedOnce RoadSweep::AskedForOnce(const std::set<std::string>& made, 
         // Each picture in use lost alone, the others made again: one whose
         // ask rides on another's absence is asked for again when both are
         // lost, and never when it is lost alone.
-        if (eachAlone) {
-            for (const std::string& name : loadedInUse) {
+        for (const std::string& name : eachAlone) {
+            std::fflush(nullptr);
+            const pid_t alone = fork();
+            if (alone == 0) {
+                ReadAsAbsent(name);
+                ToggleFullScreenAndRequestGraphics();
+                RunFrames(1);
+                // The others the loss made again: each in its own slot.
+                std::string astray;
+                for (const PictureOutOfPlace& other : PicturesOutOfPlace())
+                    if (other.picture != name &&
+                        std::count(loadedInUse.begin(), loadedInUse.end(), other.picture) != 0)
+                        astray += kAstrayMark + other.picture + "\n";
+                const bool told =
+                    write(out[1], astray.data(), astray.size()) == static_cast<ssize_t>(astray.size());
                 std::fflush(nullptr);
-                const pid_t alone = fork();
-                if (alone == 0) {
-                    ReadAsAbsent(name);
-                    ToggleFullScreenAndRequestGraphics();
-                    RunFrames(1);
-                    // The others the loss made again: each in its own slot.
-                    std::string astray;
-                    for (const PictureOutOfPlace& other : PicturesOutOfPlace())
-                        if (other.picture != name &&
-                            std::count(loadedInUse.begin(), loadedInUse.end(), other.picture) != 0)
-                            astray += kAstrayMark + other.picture + "\n";
-                    const bool told =
-                        write(out[1], astray.data(), astray.size()) == static_cast<ssize_t>(astray.size());
-                    std::fflush(nullptr);
-                    _exit(!told ? 1 : LoadedPictures().count(name) != 0 ? 0 : kLostForGood);
-                }
-                int status = 0;
-                if (alone < 0 || waitpid(alone, &status, 0) != alone || !WIFEXITED(status)) _exit(1);
-                if (WEXITSTATUS(status) == kLostForGood) lost += kAloneMark + name + "\n";
-                else if (WEXITSTATUS(status) != 0) _exit(1);
+                _exit(!told ? 1 : LoadedPictures().count(name) != 0 ? 0 : kLostForGood);
             }
+            int status = 0;
+            if (alone < 0 || waitpid(alone, &status, 0) != alone || !WIFEXITED(status)) _exit(1);
+            if (WEXITSTATUS(status) == kLostForGood) lost += kAloneMark + name + "\n";
+            else if (WEXITSTATUS(status) != 0) _exit(1);
         }
         // F6, its device loss noting nothing to make again.
         ReleaseGraphicsForDeviceLoss();
@@ -1379,58 +1395,96 @@ void RoadSweep::TryF6AfterFrame() {
         TexturesDrawn().clear();
         return;
     }
-    // The sample looks and tries as below in its share of the road's
-    // minutes, and elsewhere only where an area's set is made: each kind of
-    // switch between areas is tried in every run.
-    const bool inShare = breadth_ == Breadth::Whole || (framesPlayed_ / kShareBlockFrames) % kSampleShares == sampleShare;
-    const bool switching =
-        std::any_of(std::begin(kSwitchSets), std::end(kSwitchSets), [&](const char* set) { return names.count(set) != 0; });
     // On the stage and on the menu side (the title, the in-game menu), which
-    // each ask for their own pictures.
-    if ((GameFlow.phase == 1 || GameFlow.phase == 0) && (inShare || switching) &&
-        (!made.empty() || framesPlayed_ >= nextLook_)) {
+    // each ask for their own pictures. The looks are due at the same frames
+    // in every run; the sample's share takes some of them (SampleTakes).
+    if ((GameFlow.phase == 1 || GameFlow.phase == 0) && (!made.empty() || framesPlayed_ >= nextLook_)) {
         nextLook_ = framesPlayed_ + kLookFrames;
-        std::string once, switches;
-        // Outside its share, a look tells the switch alone.
-        const AskedOnce asked = AskedForOnce(names, inShare);
-        // Each making of a picture asked for once: a scene that asked for
-        // it. One lost for good only alone, once: the loss's own making
-        // again is all that brings it back, the same at each making.
-        std::set<std::string> toTry;
-        for (const std::string& name : asked.whenAllLost)
-            if (inShare && askedOnceTried_.insert(name + " made " + std::to_string(makings_[name])).second)
-                toTry.insert(name);
-        for (const std::string& name : asked.whenLostAlone)
-            if (inShare && askedOnceTried_.insert(name + " lost alone").second) toTry.insert(name);
-        // Each kind of switch between areas once: the new area's set made
-        // while the old area's flag may still be up, which F6 must not ask
-        // for again. Outside its share the sample tries one whose set is
-        // asked for once as such, once for each kind too.
-        for (const char* set : kSwitchSets) {
-            if (names.count(set) == 0) continue;
-            const bool askedOnce = asked.whenAllLost.count(set) != 0 || asked.whenLostAlone.count(set) != 0;
-            if (askedOnce && inShare) continue;
-            if (!askedOnceTried_.insert(std::string(set) + " from Era0" + std::to_string(ActiveArea())).second) continue;
-            if (askedOnce) toTry.insert(set);
-            else switches += (switches.empty() ? "" : ", ") + std::string(set);
-        }
-        for (const std::string& name : toTry) once += (once.empty() ? "" : ", ") + name;
-        // Each picture the loss made again out of its place, once.
-        std::string astray;
-        for (const std::string& name : asked.madeAstray)
-            if (inShare && askedOnceTried_.insert(name + " made astray").second)
-                astray += (astray.empty() ? "" : ", ") + name;
-        TexturesDrawn().clear();
-        if (!once.empty() || !astray.empty() || !switches.empty()) {
-            nextTick_ = std::max(nextTick_, framesPlayed_ + tickFrames);
-            std::string all;
-            for (const std::string* part : {&once, &astray, &switches})
-                if (!part->empty()) all += (all.empty() ? "" : ", ") + *part;
-            Branch(!once.empty()     ? "a picture asked for once"
-                   : !astray.empty() ? "a picture made again out of its place"
-                                     : "a switch between areas",
-                   false, all);
-            return;
+        const int area = ActiveArea();
+        const std::string era = "Era0" + std::to_string(std::max(area, 0));
+        const std::string side = GameFlow.phase == 1 ? "on the stage" : area < 0 ? "on the title" : "in the menu";
+        const std::vector<std::string> inUse = LoadedInUse(names);
+        std::string switching;
+        for (const char* set : kSwitchSets)
+            if (names.count(set) != 0) switching += std::string(switching.empty() ? "" : ", ") + set;
+        // The set of pictures in use at this step of the road.
+        std::string inUseHere = roadPart + " " + std::to_string(area) + " " + std::to_string(GameFlow.phase) + ":";
+        for (const std::string& name : inUse) inUseHere += " " + name;
+        // A kind of look: each set in use at each step, at a frame that
+        // makes a picture and between makings (a scene that waited for its
+        // picture may stop asking for it at any later look); and every frame
+        // that makes an area's set.
+        const bool look =
+            SampleTakes((made.empty() ? "a look between makings: " : "a look at a making: ") + inUseHere) ||
+            !switching.empty();
+        ++lookFigures.due;
+        if (look) {
+            ++lookFigures.taken;
+            // Each picture alone is lost once for each set of pictures in use
+            // in each part of the road: a scene asks for the same ones on,
+            // but one that asked for its picture at every step while it
+            // waited may ask no more once it has begun. Each picture's loss
+            // is a kind in each area and side, and at each switch between
+            // areas, where the sets of both areas are in use.
+            std::vector<std::string> eachAlone;
+            if (aloneLooked_.insert(inUseHere).second)
+                for (const std::string& name : inUse)
+                    if (SampleTakes("lost alone: " + name + ", " +
+                                    (switching.empty() ? era + " " + side : "as " + switching + " is made in " + era)))
+                        eachAlone.push_back(name);
+            lookFigures.lostAlone += static_cast<int>(eachAlone.size());
+            const AskedOnce asked = AskedForOnce(inUse, eachAlone);
+            // The kinds of try: how, the picture, the area and the side.
+            bool due = false;
+            const auto takes = [&](const std::string& how, const std::string& name) {
+                if (SampleTakes(how + ": " + KindOfPicture(name) + ", " + era + " " + side)) due = true;
+            };
+            // Each making of a picture asked for once: a scene that asked for
+            // it. One lost for good only alone, once: the loss's own making
+            // again is all that brings it back, the same at each making.
+            std::set<std::string> toTry;
+            for (const std::string& name : asked.whenAllLost)
+                if (askedOnceTried_.insert(name + " made " + std::to_string(makings_[name])).second) {
+                    toTry.insert(name);
+                    takes("a picture asked for once", name);
+                }
+            for (const std::string& name : asked.whenLostAlone)
+                if (askedOnceTried_.insert(name + " lost alone").second) {
+                    toTry.insert(name);
+                    takes("a picture asked for once only when lost alone", name);
+                }
+            std::string once, switches;
+            for (const std::string& name : toTry) once += (once.empty() ? "" : ", ") + name;
+            // Each kind of switch between areas once: the new area's set made
+            // while the old area's flag may still be up, which F6 must not
+            // ask for again (one asked for once is tried as such).
+            for (const char* set : kSwitchSets) {
+                if (names.count(set) == 0 || asked.whenAllLost.count(set) != 0 || asked.whenLostAlone.count(set) != 0)
+                    continue;
+                const std::string kind = std::string(set) + " from " + era;
+                if (!askedOnceTried_.insert(kind).second) continue;
+                switches += (switches.empty() ? "" : ", ") + std::string(set);
+                if (SampleTakes("a switch between areas: " + kind)) due = true;
+            }
+            // Each picture the loss made again out of its place, once.
+            std::string astray;
+            for (const std::string& name : asked.madeAstray)
+                if (askedOnceTried_.insert(name + " made astray").second) {
+                    astray += (astray.empty() ? "" : ", ") + name;
+                    takes("a picture made again out of its place", name);
+                }
+            TexturesDrawn().clear();
+            if (due) {
+                nextTick_ = std::max(nextTick_, framesPlayed_ + tickFrames);
+                std::string all;
+                for (const std::string* part : {&once, &astray, &switches})
+                    if (!part->empty()) all += (all.empty() ? "" : ", ") + *part;
+                Branch(!once.empty()     ? "a picture asked for once"
+                       : !astray.empty() ? "a picture made again out of its place"
+                                         : "a switch between areas",
+                       false, all);
+                return;
+            }
         }
     }
     TexturesDrawn().clear();

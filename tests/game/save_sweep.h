@@ -127,14 +127,11 @@ std::vector<SweepDifference> CompareLooks(const std::vector<SecondLook>& wentOn,
 std::vector<SweepDifference> Unexplained(const SweepSave& save, const std::vector<SweepDifference>& all,
                                          std::set<std::string>& rules, int* partsAt = nullptr);
 
-// The device-loss sample looks and tries in a share of the road, one a run:
-// a minute of play in every kSampleShares (each kind of switch between areas
-// in every run). Consecutive shares take all of the road.
+// The device-loss sample's shares, one a run: every run looks at the whole
+// road and takes the first look and the first try of each kind, and one in
+// kSampleShares of the later ones of that kind, in turn. Consecutive shares
+// take all of them.
 constexpr int kSampleShares = 4;
-// The save sample loads a save in a new run of the program for one in this
-// many of those due (the saves the game asks for, the first of each area),
-// in turn.
-constexpr int kSaveApartShares = 3;
 
 class RoadSweep : public Playthrough {
 protected:
@@ -186,9 +183,15 @@ protected:
         std::string broke;
     };
     std::vector<Try> tries;
+    // The device-loss looks: due (at the same frames in every run), taken,
+    // and the pictures they lost one at a time; the kinds of look and try
+    // that came up.
+    struct LookFigures {
+        int due = 0, taken = 0, lostAlone = 0, kinds = 0;
+    };
+    LookFigures lookFigures;
 
-    // This run's share of the device-loss sample (kSampleShares) or of the
-    // save sample's loads in a new run (kSaveApartShares).
+    // This run's share of the device-loss sample (kSampleShares).
     int sampleShare = 0;
     // The share of `shares` the environment word `var` asks for: unset, the
     // day's (days since 1970, so consecutive days take every share in turn
@@ -235,7 +238,14 @@ private:
     struct AskedOnce {
         std::set<std::string> whenAllLost, whenLostAlone, madeAstray;
     };
-    AskedOnce AskedForOnce(const std::set<std::string>& made, bool eachAloneHere);
+    // `loadedInUse`: the pictures in use that are loaded; `eachAlone`: those
+    // of them this look loses one at a time.
+    AskedOnce AskedForOnce(const std::vector<std::string>& loadedInUse, const std::vector<std::string>& eachAlone);
+    // The sample takes this occurrence of a kind of look or try: the first of
+    // each kind in every run, then one in kSampleShares in turn (every one in
+    // the whole sweep). Counted whether taken or not, so that the shares take
+    // turns: the looks are due at the same frames in every run.
+    bool SampleTakes(const std::string& kind);
     // In a try's process: forks the second game, which waits until the
     // window is recorded, then plays it with F6 (ReplayWithF6) and ends.
     void ForkTheGameGivenF6();
@@ -278,8 +288,7 @@ private:
     std::map<int, long> spotLastTry_;     // stage frame of each spot's last try
     std::set<int> sampledAreas_;          // areas with a whole sample window
     std::set<std::string> spotPartsTried_;  // spotSampleParts tried
-    std::set<int> areasApart_;            // areas with a save due in a new process
-    int apartDueWritten_ = 0;             // saves written that were due there
+    std::set<int> areasApart_;            // areas with a save loaded in a new process
     int triesForked_ = 0;
     int triesAllowed_ = 0;   // 0: no end to the tries
     bool TriesLeft() const { return triesAllowed_ == 0 || triesForked_ < triesAllowed_; }
@@ -299,6 +308,8 @@ private:
     // The sets of pictures in use (with the road's part, the area and the
     // phase) whose pictures a look has lost one at a time.
     std::set<std::string> aloneLooked_;
+    // How often each kind of look and try has come up so far (SampleTakes).
+    std::map<std::string, int> kindsSeen_;
     std::map<std::string, int> makings_;
     long framesPlayed_ = 0, nextLook_ = 0;
     pid_t twin_ = -1;

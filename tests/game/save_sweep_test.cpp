@@ -61,10 +61,6 @@ TEST_F(SaveSweep, TheSavesAPlayerMakesLoadIntoTheWorldTheyWereSavedIn) {
     Breadth breadth = Breadth::Sample;
     int stretches = 0;
     ASSERT_TRUE(BreadthAsked("QM_SAVE_SWEEP", breadth, stretches));
-    ASSERT_TRUE(ShareAsked("QM_SAVE_SWEEP_SHARE", kSaveApartShares, sampleShare));
-    if (breadth == Breadth::Sample)
-        std::fprintf(stderr, "save sample: loads in a new run, share %d of %d (QM_SAVE_SWEEP_SHARE=%d runs it again)\n",
-                     sampleShare, kSaveApartShares, sampleShare);
     for (const Wanted& w : kSample)
         if (w.part != nullptr) spotSampleParts.push_back(w.part);
     // A road that stops still reports the tries made up to there.
