@@ -268,10 +268,12 @@ void EncounterCTo(EncounterCRoad& road, EncounterCStop stop) {
         return;
     }
     if (stop == kWavesEnd) {
-        // One rider left, a blow from destroyed.
-        ASSERT_NO_FATAL_FAILURE(road.WavesDownTo(1));
-        ASSERT_TRUE(road.Play(SheIsFree, 64)) << "the last rider dives with her held";
-        ASSERT_EQ(EncounterCRoad::RidersLeft(), 1) << "the waves are over";
+        // Random keys seldom meet a hovering rider's band, the last blow of
+        // the waves: the last rider left struck and burning, the waves
+        // about to end by themselves.
+        ASSERT_NO_FATAL_FAILURE(road.ToTheLastBlow());
+        ASSERT_TRUE(SheIsFree()) << "the last rider burns with her held";
+        ASSERT_GE(EncounterCRoad::RidersLeft(), 1) << "the waves are over";
         ASSERT_EQ(EncounterCDriverState, 3) << "the waves are over";
         return;
     }
@@ -337,8 +339,8 @@ const std::vector<SoakStart>& SoakStarts() {
         // circling, their line waiting for her view, their dives begun, the
         // servants' fight begun; and each phase where one more thing she
         // does ends it: the toll's question, the volleys thinning, one
-        // rider circling, one rider diving, the leader a blow from fought
-        // down.
+        // rider circling, the leader a blow from fought down; the waves
+        // with the last blow struck.
         {"EncounterCPlatform", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kPlatform>},
         {"EncounterCRiders", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kRiders>},
         {"EncounterCFormation", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kFormation>},

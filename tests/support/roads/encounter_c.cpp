@@ -316,8 +316,14 @@ void EncounterCRoad::Waves() {
     ASSERT_NO_FATAL_FAILURE(PlayTheWaves([] { return EncounterCDriverState == 4; }));
 }
 
-void EncounterCRoad::WavesDownTo(int left) {
-    ASSERT_NO_FATAL_FAILURE(PlayTheWaves([left] { return RidersLeft() <= left; }));
+void EncounterCRoad::ToTheLastBlow() {
+    // Each rider struck past 300 on its band burns for a second before it is
+    // destroyed.
+    ASSERT_NO_FATAL_FAILURE(PlayTheWaves([] {
+        for (int r = 52; r <= 60; ++r)
+            if (StageObjectTable.stepState[r] != 99 && StageObjectTable.code[r] != 34) return false;
+        return RidersLeft() != 0;
+    }));
 }
 
 void EncounterCRoad::PlayTheWaves(const std::function<bool()>& until) {

@@ -61,8 +61,9 @@ public:
     void UpToTheWaves();
     // The dive waves, to the last rider destroyed and the waves over.
     void Waves();
-    // The dive waves until no more than `left` (1 or more) riders are left.
-    void WavesDownTo(int left);
+    // The dive waves until the last blow: every rider left burning, about
+    // to be destroyed.
+    void ToTheLastBlow();
     // From the waves' end to encounterCDone: the two stretches below.
     void Servants();
     // On to the far end, through the opening's lines and the warp-in.
