@@ -40,6 +40,7 @@
 #include "areas/era02/records.h"
 #include "areas/era03/records.h"
 #include "areas/era04_encounters/encounter_c.h"
+#include "areas/era04_encounters/encounter_c_servants.h"
 #include "areas/era04_encounters/records.h"
 #include "areas/era04_stage/records.h"
 #include "core/area_flags.h"
@@ -192,8 +193,11 @@ void IntoTheSecondMelee(AreaRun& run, const KeyHands::Watch& watch) {
     hands.AutoEnter(false);
 }
 
-// Where a start inside encounter C leaves the shared road.
-enum class EncounterCStop { kPlatform, kRiders, kFormation, kWaves, kServants };
+// Where a start inside encounter C leaves the shared road: as each phase
+// frees her, and where one more thing she does ends it.
+enum class EncounterCStop {
+    kEntranceEnd, kPlatform, kPlatformEnd, kRiders, kRidersEnd, kFormation, kWaves, kWavesEnd, kServants, kServantsEnd
+};
 
 // Nothing holds her and no line is up.
 bool SheIsFree() {
@@ -201,58 +205,100 @@ bool SheIsFree() {
            DialogueChannels.fieldLine == 0 && DialogueChannels.finaleLine == 0;
 }
 
-// Encounter C under way: from the slot short of door 5 on the shared road,
-// every line answered and the road's damage hooks set where it sets them,
-// to `stop`.
-template <EncounterCStop stop>
-void IntoEncounterC(AreaRun& run, const KeyHands::Watch& watch) {
-    EncounterCRoad road(run, watch);
-    road.AutoEnter(true);
+// The shared road from the slot short of door 5 on to `stop`, every line
+// answered and the road's damage hooks set where it sets them.
+void EncounterCTo(EncounterCRoad& road, EncounterCStop stop) {
+    using enum EncounterCStop;
+    const StageObjectTableRecord& t = StageObjectTable;
     ASSERT_NO_FATAL_FAILURE(road.ToTheClerk());
-    ASSERT_NO_FATAL_FAILURE(road.Bargain());
-    if (stop == EncounterCStop::kPlatform) {
+    ASSERT_NO_FATAL_FAILURE(road.ToTheToll());
+    // The toll's question, the entrance's last: any number answers it.
+    if (stop == kEntranceEnd) return;
+    ASSERT_NO_FATAL_FAILURE(road.PayTheToll());
+    if (stop == kPlatform) {
         // The reveal over: the platform fight's first free frame.
         ASSERT_TRUE(road.Play([] { return EncounterCDriverState == 2 && SheIsFree(); }, 600))
             << "the platform fight never let her go: driver " << EncounterCDriverState << ", phase 2 "
             << EncounterCPhase2State();
         ASSERT_EQ(EncounterCPhase2State(), 1) << "the platform fight is not free";
-        road.AutoEnter(false);
         return;
     }
-    ASSERT_NO_FATAL_FAILURE(road.PlatformFight());
+    ASSERT_NO_FATAL_FAILURE(road.TurnTheVolleys());
+    if (stop == kPlatformEnd) {
+        // The volleys thinning: she has only to come near the figure.
+        ASSERT_TRUE(road.Play([] { return EncounterCPhase2State() == 1 && SheIsFree(); }, 64 * 10))
+            << "the turning blow never let her go: phase 2 " << EncounterCPhase2State();
+        ASSERT_EQ(Phase2Stage, 2) << "the volleys are not thinning";
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(road.ClosePlatformFight());
     ASSERT_NO_FATAL_FAILURE(road.RidersCircling());
-    if (stop == EncounterCStop::kRiders) {
+    if (stop == kRiders) {
         ASSERT_TRUE(road.Play(SheIsFree, 64)) << "the riders circle with her held";
         ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
-        for (int k = 32; k <= 40; ++k) ASSERT_EQ(StageObjectTable.stepState[k], 4) << "rider " << k << " not circling";
-        road.AutoEnter(false);
+        for (int k = 32; k <= 40; ++k) ASSERT_EQ(t.stepState[k], 4) << "rider " << k << " not circling";
+        return;
+    }
+    if (stop == kRidersEnd) {
+        // One rider circling, a real blow from beaten.
+        ASSERT_NO_FATAL_FAILURE(road.BeatTheCircleDownTo(1));
+        ASSERT_TRUE(road.Play(SheIsFree, 64)) << "the last rider circles with her held";
+        ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
+        ASSERT_EQ(EncounterCRoad::RidersUp(), 1) << "the circle is beaten";
+        for (int k = 32; k <= 40; ++k)
+            if (t.stepState[k] != 9) ASSERT_LE(t.damage[k], 400) << "rider " << k << " beaten";
         return;
     }
     ASSERT_NO_FATAL_FAILURE(road.BeatTheCircle());
-    if (stop == EncounterCStop::kFormation) {
+    if (stop == kFormation) {
         ASSERT_TRUE(SheIsFree()) << "the line formed with her held";
         ASSERT_EQ(EncounterCFormationState(), 4) << "the formation does not wait for her view";
-        road.AutoEnter(false);
         return;
     }
     ASSERT_NO_FATAL_FAILURE(road.UpToTheWaves());
-    if (stop == EncounterCStop::kWaves) {
+    if (stop == kWaves) {
         // The signal, then the first rider launched at her.
-        ASSERT_TRUE(road.Play([] {
+        ASSERT_TRUE(road.Play([&] {
             if (EncounterCFormationState() != 7) return false;
             for (int p = 32; p <= 40; ++p)
-                if (StageObjectTable.stepState[p] != 0) return true;
+                if (t.stepState[p] != 0) return true;
             return false;
         }, 64 * 5)) << "no dive began: formation " << EncounterCFormationState();
         ASSERT_TRUE(SheIsFree()) << "the dives began with her held";
-        road.AutoEnter(false);
+        return;
+    }
+    if (stop == kWavesEnd) {
+        // Random keys seldom meet a hovering rider's band, the last blow of
+        // the waves: the last rider left struck and burning, the waves
+        // about to end by themselves.
+        ASSERT_NO_FATAL_FAILURE(road.ToTheLastBlow());
+        ASSERT_TRUE(SheIsFree()) << "the last rider burns with her held";
+        ASSERT_GE(EncounterCRoad::RidersLeft(), 1) << "the waves are over";
+        ASSERT_EQ(EncounterCDriverState, 3) << "the waves are over";
         return;
     }
     ASSERT_NO_FATAL_FAILURE(road.Waves());
     ASSERT_NO_FATAL_FAILURE(road.ServantsOpening());
     ASSERT_TRUE(road.Play([] { return EncounterCPhase4State() == 3 && SheIsFree(); }, 64 * 5))
         << "the servants' fight never let her go: phase 4 " << EncounterCPhase4State();
-    ASSERT_EQ(StageObjectTable.stepState[kEncounterCSlot], 1) << "the figure does not stand to be struck";
+    if (stop == kServants) {
+        ASSERT_EQ(t.stepState[kEncounterCSlot], 1) << "the figure does not stand to be struck";
+        return;
+    }
+    // The leader alone, a real blow from fought down.
+    ASSERT_NO_FATAL_FAILURE(road.DownToTheLeader());
+    road.LetAllGo();
+    ASSERT_TRUE(road.Play(SheIsFree, 64 * 5)) << "the leader stands with her held";
+    ASSERT_EQ(Phase4StoryStage(), 3) << "the leader is not to be fought";
+    ASSERT_LE(t.damage[road.leader], 400) << "the leader is fought down";
+}
+
+// Encounter C under way from its slot, at `stop`.
+template <EncounterCStop stop>
+void IntoEncounterC(AreaRun& run, const KeyHands::Watch& watch) {
+    EncounterCRoad road(run, watch);
+    road.AutoEnter(true);
+    ASSERT_NO_FATAL_FAILURE(EncounterCTo(road, stop));
     road.AutoEnter(false);
 }
 
@@ -291,12 +337,20 @@ const std::vector<SoakStart>& SoakStarts() {
         {"EncounterC", nullptr, "encounter_c"},
         // Under way inside encounter C: the platform fight free, the riders
         // circling, their line waiting for her view, their dives begun, the
-        // servants' fight begun.
+        // servants' fight begun; and each phase where one more thing she
+        // does ends it: the toll's question, the volleys thinning, one
+        // rider circling, the leader a blow from fought down; the waves
+        // with the last blow struck.
         {"EncounterCPlatform", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kPlatform>},
         {"EncounterCRiders", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kRiders>},
         {"EncounterCFormation", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kFormation>},
         {"EncounterCWaves", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kWaves>},
         {"EncounterCServants", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kServants>},
+        {"EncounterCEntranceEnd", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kEntranceEnd>},
+        {"EncounterCPlatformEnd", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kPlatformEnd>},
+        {"EncounterCRidersEnd", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kRidersEnd>},
+        {"EncounterCWavesEnd", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kWavesEnd>},
+        {"EncounterCServantsEnd", nullptr, "encounter_c", IntoEncounterC<EncounterCStop::kServantsEnd>},
         // The return to the arena from Era03, its banner asked for once and
         // waited for, and the arena beyond: F6 after every picture made,
         // played past the two minutes the stuck watch waits.

@@ -79,22 +79,31 @@ void EncounterCRoad::ToTheClerk() {
     ASSERT_TRUE(Play([] { return DialogueChannels.fieldLine == 209; }, 3000)) << "no first question";
 }
 
+void EncounterCRoad::Answer(int key, std::int32_t next) {
+    Tap(key);
+    ASSERT_TRUE(Play([&] { return DialogueChannels.fieldLine == next; }, 200)) << "no line " << next;
+}
+
 void EncounterCRoad::Bargain() {
+    ASSERT_NO_FATAL_FAILURE(ToTheToll());
+    ASSERT_NO_FATAL_FAILURE(PayTheToll());
+}
+
+void EncounterCRoad::ToTheToll() {
     // Enter is pressed by hand here, once for each of the clerk's answers,
     // so the road sees each line of the bargain stand before it reads it.
-    const auto press = [&](int key, std::int32_t next) {
-        Tap(key);
-        ASSERT_TRUE(Play([&] { return DialogueChannels.fieldLine == next; }, 200)) << "no line " << next;
-    };
     AutoEnter(false);
-    ASSERT_NO_FATAL_FAILURE(press(VkDigit(2), 213));
-    ASSERT_NO_FATAL_FAILURE(press(VK_RETURN, 210));
-    ASSERT_NO_FATAL_FAILURE(press(VkDigit(2), 213));
-    ASSERT_NO_FATAL_FAILURE(press(VK_RETURN, 211));
-    ASSERT_NO_FATAL_FAILURE(press(VkDigit(2), 220));
+    ASSERT_NO_FATAL_FAILURE(Answer(VkDigit(2), 213));
+    ASSERT_NO_FATAL_FAILURE(Answer(VK_RETURN, 210));
+    ASSERT_NO_FATAL_FAILURE(Answer(VkDigit(2), 213));
+    ASSERT_NO_FATAL_FAILURE(Answer(VK_RETURN, 211));
+    ASSERT_NO_FATAL_FAILURE(Answer(VkDigit(2), 220));
     AutoEnter(true);
     ASSERT_TRUE(Play([] { return DialogueChannels.fieldLine == 237 && NumberKeysBlocked == 0; }, 3000));
-    ASSERT_NO_FATAL_FAILURE(press(VkDigit(2), 242));
+}
+
+void EncounterCRoad::PayTheToll() {
+    ASSERT_NO_FATAL_FAILURE(Answer(VkDigit(2), 242));
     ASSERT_TRUE(Play([] { return DialogueChannels.finaleLine == 30; }, 8000)) << "line " << DialogueChannels.fieldLine;
 }
 
@@ -167,6 +176,11 @@ void EncounterCRoad::JumpBlow(const std::function<bool()>& landed) {
 }
 
 void EncounterCRoad::PlatformFight() {
+    ASSERT_NO_FATAL_FAILURE(TurnTheVolleys());
+    ASSERT_NO_FATAL_FAILURE(ClosePlatformFight());
+}
+
+void EncounterCRoad::TurnTheVolleys() {
     PlatformNotes& n = platformNotes;
     ASSERT_TRUE(Play([] { return EncounterCDriverState == 2; }, 600));
     // Before the first blow that costs her, no bolts fall.
@@ -216,6 +230,9 @@ void EncounterCRoad::PlatformFight() {
         Play([] { return Phase2Stage == 2; }, 600);
     }
     ASSERT_EQ(Phase2Stage, 2) << "damage " << T().damage[51] << " figure at " << T().x[51];
+}
+
+void EncounterCRoad::ClosePlatformFight() {
     // Once they are sparse and she stands near, the figure closes the fight
     // with a bomb that throws her.
     bot = [&] { Stalk(190); };
@@ -242,7 +259,26 @@ void EncounterCRoad::RidersCircling() {
     for (int k = 32; k <= 40; ++k) T().damage[k] = 390;
 }
 
+int EncounterCRoad::RidersUp() {
+    int up = 0;
+    for (int k = 32; k <= 40; ++k) up += StageObjectTable.stepState[k] != 9 && StageObjectTable.stepState[k] != 0;
+    return up;
+}
+
+int EncounterCRoad::RidersLeft() {
+    int left = 0;
+    for (int r = 52; r <= 60; ++r) left += StageObjectTable.stepState[r] != 99;
+    return left;
+}
+
 void EncounterCRoad::BeatTheCircle() {
+    ASSERT_NO_FATAL_FAILURE(BeatTheCircleDownTo(0));
+    // All fly into the line over the far end and wait for her to come up;
+    // each rider is one blow from destroyed.
+    ASSERT_TRUE(Play(RidersInTheirLine, 64 * 20)) << "the riders never formed their line";
+}
+
+void EncounterCRoad::BeatTheCircleDownTo(int left) {
     // The circle's low arc passes within a jump's reach: she jumps at the
     // lowest rider still circling with G held in the air.
     bot = [&] {
@@ -257,11 +293,7 @@ void EncounterCRoad::BeatTheCircle() {
     };
     // Each comes to rest after its knock; the last one may come to rest and
     // leave for the formation's line in one step.
-    ASSERT_TRUE(Play([] {
-        for (int k = 32; k <= 40; ++k)
-            if (StageObjectTable.stepState[k] != 9 && StageObjectTable.stepState[k] != 0) return false;
-        return true;
-    }, 64 * 90)) << [&] {
+    ASSERT_TRUE(Play([left] { return RidersUp() <= left; }, 64 * 90)) << [&] {
         std::string left = "figure at " + std::to_string(T().x[51]) + "," + std::to_string(T().y[51]) + ";";
         for (int k = 32; k <= 40; ++k)
             left += " " + std::to_string(k) + ": state " + std::to_string(T().stepState[k]) + " at " +
@@ -271,9 +303,6 @@ void EncounterCRoad::BeatTheCircle() {
     }();
     bot = nullptr;
     LetAllGo();
-    // All fly into the line over the far end and wait for her to come up;
-    // each rider is one blow from destroyed.
-    ASSERT_TRUE(Play(RidersInTheirLine, 64 * 20)) << "the riders never formed their line";
 }
 
 void EncounterCRoad::UpToTheWaves() {
@@ -284,6 +313,20 @@ void EncounterCRoad::UpToTheWaves() {
 }
 
 void EncounterCRoad::Waves() {
+    ASSERT_NO_FATAL_FAILURE(PlayTheWaves([] { return EncounterCDriverState == 4; }));
+}
+
+void EncounterCRoad::ToTheLastBlow() {
+    // Each rider struck past 300 on its band burns for a second before it is
+    // destroyed.
+    ASSERT_NO_FATAL_FAILURE(PlayTheWaves([] {
+        for (int r = 52; r <= 60; ++r)
+            if (StageObjectTable.stepState[r] != 99 && StageObjectTable.code[r] != 34) return false;
+        return RidersLeft() != 0;
+    }));
+}
+
+void EncounterCRoad::PlayTheWaves(const std::function<bool()>& until) {
     // She jumps at the nearest hovering rider with G held in the air.
     int waveFrames = 0;
     bot = [&] {
@@ -304,7 +347,7 @@ void EncounterCRoad::Waves() {
         riderBandY = best == 0 || ++waveFrames < 64 * 60 ? 0 : T().y[best];
         JumpAt(best == 0 ? PlayerState.x : T().x[best], best == 0 ? 640 : T().y[best]);
     };
-    ASSERT_TRUE(Play([] { return EncounterCDriverState == 4; }, 64 * 200)) << [&] {
+    ASSERT_TRUE(Play(until, 64 * 200)) << [&] {
         std::string left;
         for (int r = 52; r <= 60; ++r)
             if (T().stepState[r] != 99) left += " " + std::to_string(r) + " y " + std::to_string(T().y[r]);
@@ -408,6 +451,11 @@ void EncounterCRoad::ServantsOpening() {
 }
 
 void EncounterCRoad::FightTheServants() {
+    ASSERT_NO_FATAL_FAILURE(DownToTheLeader());
+    ASSERT_NO_FATAL_FAILURE(FinishTheLeader());
+}
+
+void EncounterCRoad::DownToTheLeader() {
     // Every blow splits a servant off, ten at most: she strikes the nearest
     // one standing (the figure herself before the first split).
     bot = [&] {
@@ -478,9 +526,13 @@ void EncounterCRoad::FightTheServants() {
         WalkTo(T().x[leader] < Era04Door5 + 1300 ? T().x[leader] + 400 : T().x[leader] - 400, 20);
     };
     ASSERT_TRUE(Play([] { return Phase4StoryStage() >= 3; }, 64 * 60));
+    bot = nullptr;
     // Then the leader is fought down past 400 (the damage hook: one blow
     // short).
     T().damage[leader] = 390;
+}
+
+void EncounterCRoad::FinishTheLeader() {
     bot = [&] {
         if (MessageBoxOpen != 0) LetAllGo();
         else Strike(leader);

@@ -28,13 +28,23 @@ public:
     // turned back, then left to the counter until the clerk's first question
     // (field line 209).
     void ToTheClerk();
-    // From the clerk's first question (field line 209): neither crystal,
-    // then the blue bread; on to the reveal's last line (scene line 30).
+    // From the clerk's first question (field line 209) on to the reveal's
+    // last line (scene line 30): the two stretches below.
     void Bargain();
+    // Neither crystal, then the bread, on to the toll's question (field
+    // line 237) waiting for her number.
+    void ToTheToll();
+    // The blue bread paid for, on to the reveal's last line.
+    void PayTheToll();
     // From the reveal to the riders' summoning (driver state 3 with slot 32
-    // summoned); the figure's damage is set short of 500 before the blow
-    // that turns its volleys (the damage hook).
+    // summoned): the two stretches below.
     void PlatformFight();
+    // On until a blow turns the figure's volleys (Phase2Stage 2); its
+    // damage is set short of 500 before that blow (the damage hook).
+    void TurnTheVolleys();
+    // She comes near as the volleys thin, and the figure's closing scene
+    // throws her, on to the summoning.
+    void ClosePlatformFight();
     // From the summoning to the last rider destroyed (driver state 4): the
     // four stretches below in turn.
     void Riders();
@@ -43,17 +53,29 @@ public:
     void RidersCircling();
     // The circle beaten, on until the riders have formed their line.
     void BeatTheCircle();
+    // She strikes the circle's riders until no more than `left` are up
+    // (not at rest).
+    void BeatTheCircleDownTo(int left);
     // She walks right until her view lets the dives begin; each rider is
     // set one blow from destroyed (the damage hook).
     void UpToTheWaves();
-    // The dive waves, to the last rider destroyed.
+    // The dive waves, to the last rider destroyed and the waves over.
     void Waves();
+    // The dive waves until the last blow: every rider left burning, about
+    // to be destroyed.
+    void ToTheLastBlow();
     // From the waves' end to encounterCDone: the two stretches below.
     void Servants();
     // On to the far end, through the opening's lines and the warp-in.
     void ServantsOpening();
-    // The splits, the nine deaths, the talks, the fade.
+    // The splits, the nine deaths, the talks, the fade: the two stretches
+    // below.
     void FightTheServants();
+    // The splits, the nine deaths and the first talk, until the leader
+    // stands one real blow from fought down (the damage hook).
+    void DownToTheLeader();
+    // The leader fought down, the second talk, its death and the fade.
+    void FinishTheLeader();
 
     // What the platform fight saw, for the encounter's own checks.
     struct PlatformNotes {
@@ -73,8 +95,17 @@ public:
     // the jumps made so far).
     void JumpAt(std::int32_t x, std::int32_t y);
 
+    // The circle's riders not at rest, and the dive waves' riders not
+    // destroyed.
+    static int RidersUp();
+    static int RidersLeft();
+
 private:
     static std::int32_t ToPlatform();
+    // The key for one of the clerk's questions, then its next line.
+    void Answer(int key, std::int32_t next);
+    // The dive waves until `until`.
+    void PlayTheWaves(const std::function<bool()>& until);
     void Stalk(std::int32_t reach);
     bool WalkTo(std::int32_t x, std::int32_t slack);
     // A jumping G blow at the platform (or the figure on it) until `landed`.
