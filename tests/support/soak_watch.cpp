@@ -251,6 +251,10 @@ struct FightRow {
     // past her, push her back with their shots, or stand beyond ground she
     // must get over): a player who tries chases them.
     bool chase = false;
+    // Whether the step that ends it has been taken (its last rider beaten,
+    // its leader fallen apart): its end is due, and only that end, not the
+    // step's own progress, gets a player who tries out.
+    bool (*lastStep)() = nullptr;
     // Whether it is handed to a player who tries at her defeat. The field's
     // fights hold nothing: a copy stood up where she fell wanders off from
     // them with random keys, anywhere along the field, and the try does not
@@ -946,7 +950,13 @@ const FightRow kFights[] = {
              if (t.stepState[k] >= 4 && t.stepState[k] <= 7 && InThePicture(t.x[k])) return true;
          return InThePicture(t.x[kEncounterCSlot]);
      },
-     .trySeconds = 300},
+     .trySeconds = 300,
+     .lastStep = [] {
+         const StageObjectTableRecord& t = StageObjectTable;
+         int beaten = 0;
+         for (int k = kFirstRider; k <= kLastRider; ++k) beaten += t.stepState[k] == 9 ? 1 : 0;
+         return beaten == kLastRider - kFirstRider + 1 || t.damage[kEncounterCSlot] >= 1501;
+     }},
     // The formation flies into its line and waits for her view, then its
     // riders dive at her wave after wave: each blow on a rider or its
     // platform counts toward the 300 that destroys it; it ends with the
@@ -977,7 +987,12 @@ const FightRow kFights[] = {
              if (t.code[r] != 0 && t.stepState[r] != 99 && InThePicture(t.x[r])) return true;
          return false;
      },
-     .trySeconds = 300},
+     .trySeconds = 300,
+     .lastStep = [] {
+         for (int r = kFirstRider + 20; r <= kLastRider + 20; ++r)
+             if (StageObjectTable.stepState[r] != 99) return false;
+         return true;
+     }},
     // The last phase: the figure waits at the hall's far end for her view,
     // then each of her blows splits a servant off it, ten at most, each
     // dying at 600 damage; the last, the leader, talks once she stands
@@ -1015,7 +1030,14 @@ const FightRow kFights[] = {
      // The staircase the figure lays down toward her: its lowest step, the
      // last of the nine platforms.
      .stairFoot = [] { return EncounterCPhase4State() >= 3 ? StageObjectTable.x[kLastRider] : 0; },
-     .trySeconds = 300},
+     .trySeconds = 300,
+     // The leader, the one she is to look at once the talks have begun,
+     // fallen apart.
+     .lastStep = [] {
+         const std::int32_t leader = EncounterCFigure.gazeSlot;
+         return Phase4StoryStage() != 0 && leader >= kEncounterCSlot && leader <= kLastServant &&
+                StageObjectTable.code[leader] == 0 && StageObjectTable.damage[leader] >= 600;
+     }},
     // The queen's reactions are her answers. Her damage turns the fight past
     // its threshold, and past the one its last pattern sets lets her final
     // leap come. Its flag goes with its end and with her defeat.
@@ -1280,7 +1302,9 @@ bool StandsPastItsCleanMaximum(int engaged, int met, const FightLimits& limits) 
 }  // namespace
 
 std::string SoakWatch::AtTheEnd(int frame) {
-    if (!OnStage()) return "";
+    // On the menu side its fights stand as they stood on the stage (the
+    // title and a game over have met them anew already): a player who
+    // tries takes the game back to the stage first.
     // Every fight met and not over: the one she is in, and each she walked
     // off from near where she is. One standing past its clean maximum is
     // handed to a player who tries after random keys play on to its limit,
@@ -1773,6 +1797,7 @@ bool PlayerWhoTries::Out() {
     if (fightIndex_ < 0) return false;
     const FightRow& f = kFights[fightIndex_];
     if (f.over()) return out("the fight ended");
+    if (lastStepTaken_) ++lastStepFrames_;
     // Walked off from, it waits for her: that is no way out.
     if (!f.runs()) return false;
     // Only its moving on past the best it had reached gets her out: a blow
@@ -1783,14 +1808,23 @@ bool PlayerWhoTries::Out() {
         progress_.TakeAfresh(now);
         return false;
     }
-    return progress_.TakeIn(now) && out("it moved on");
+    if (!progress_.TakeIn(now)) return false;
+    // Its last step taken, its end is due: a fight that never ends after
+    // it has not moved on.
+    if (f.lastStep != nullptr && f.lastStep()) {
+        lastStepTaken_ = true;
+        return false;
+    }
+    return out("it moved on");
 }
 
 bool PlayerWhoTries::Done(int n) const {
     switch (stall_.kind) {
         case Stall::kPinned:
             return n >= static_cast<int>(std::size(kWaysOff)) * (kPinTryFrames + kPinRestFrames) + kClearFrames;
-        case Stall::kStandingFight: return n >= restlessFrames_ + fightTryFrames_;
+        // Its last step taken late in her try, she waits on for its end.
+        case Stall::kStandingFight:
+            return n >= restlessFrames_ + fightTryFrames_ && (!lastStepTaken_ || lastStepFrames_ > kEndDueFrames);
         case Stall::kStandingStill: return n >= static_cast<int>(std::size(kAnswerKeys)) * kKeyTryFrames;
     }
     return true;
@@ -1807,7 +1841,7 @@ std::string PlayerWhoTries::Tried() const {
                                                           std::to_string(restlessFrames_ / kSecond) + " s, then " : "a player who ") +
                    "walked at the opponents of " + (stall_.fight != nullptr ? stall_.fight : "the fight") +
                    " and struck, stepping away and dashing back, for " + std::to_string(fightTryFrames_ / kSecond) +
-                   " s never moved it on";
+                   (lastStepTaken_ ? " s took its last step, and it never ended" : " s never moved it on");
         case Stall::kStandingStill:
             return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +
                    " s after each, moved nothing";

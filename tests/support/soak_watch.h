@@ -196,6 +196,11 @@ private:
     int fightTryFrames_ = kFightTryFrames;
     // Frames she has spent taking the game back from the menu.
     int menuFrames_ = 0;
+    // The step that ends the fight taken, and the frames since: its end is
+    // given this long to come, past her try's own length.
+    bool lastStepTaken_ = false;
+    int lastStepFrames_ = 0;
+    static constexpr int kEndDueFrames = 20 * kSecond;
     // Her jumps at an opponent above her reach: the keys of this frame, the
     // jumps made and the frames of the one in the air.
     std::vector<int> JumpAt(std::int32_t target, std::int32_t above);

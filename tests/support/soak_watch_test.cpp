@@ -1050,6 +1050,8 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
         const char* says;
         // How long she plays on with random keys before her try.
         int playsOn = 0;
+        // The soak ending with the in-game menu up.
+        bool menuUp = false;
     };
     // Round 2, which her try needs random keys' play first for, is handed
     // as its limit nears; the creature, which her long try carries, at once.
@@ -1064,6 +1066,8 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
         {"the creature, the soak ending at her try's length", ACreatureBeforeHer, {}, kLongTry + 1, false, nullptr},
         {"the creature, the soak ending past it", ACreatureBeforeHer, {}, kLongTry + 2, false,
          "as the soak ended, the Era03 creature has not moved on", 0},
+        {"the creature, the soak ending past it with the menu up", ACreatureBeforeHer, {}, kLongTry + 2, false,
+         "as the soak ended, the Era03 creature has not moved on", 0, true},
         {"the creature, her defeat at half a minute's stand", ACreatureBeforeHer, {}, kDefeat / 2 + 1, true, nullptr},
         {"the creature, her defeat past it", ACreatureBeforeHer, {}, kDefeat / 2 + 2, true,
          "at her defeat, the Era03 creature has not moved on", 0},
@@ -1094,6 +1098,7 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
             GameFlow.gameOverRunning = 1;
             seen = watch.Note(frame);
         } else {
+            if (r.menuUp) GameFlow.phase = 0;
             seen = watch.AtTheEnd(frame);
         }
         if (r.says == nullptr) {
@@ -1369,6 +1374,53 @@ TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
             out = player.Out();
         }
         EXPECT_EQ(out, r.out) << r.what;
+    }
+}
+
+// Encounter C's riders circling her in their hall: her try at them is out
+// once they move on, but the last of them beaten moves on only into the
+// circle's end, which must then come.
+TEST(PlayerWhoTries, AtTheLastStepOfAFightIsOutOnlyOnceItEnds) {
+    struct Row {
+        const char* what;
+        void (*each)(int n);
+        bool out;
+    };
+    const auto beat = [](int from, int to) {
+        for (int k = from; k <= to; ++k) StageObjectTable.stepState[k] = 9;
+    };
+    static const auto kBeat = beat;
+    const Row rows[] = {
+        {"a rider beaten, more circling", [](int n) { if (n == 100) kBeat(32, 32); }, true},
+        {"the last rider beaten, the circle never ending", [](int n) { if (n == 100) kBeat(32, 40); }, false},
+        {"the last rider beaten, then the circle over", [](int n) {
+             if (n == 100) kBeat(32, 40);
+             if (n == 150) EncounterCDriverState = 4;
+         },
+         true},
+    };
+    for (const Row& r : rows) {
+        ResetToStartValues();
+        Standing();
+        Era04AreaFlag = 1;
+        PlayerState.x = Era04Door5 + 1300;
+        ScrollX = PlayerState.x - 400;
+        EncounterCDriverState = 3;
+        RunEncounterCPhase3(0);
+        ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
+        for (int k = 32; k <= 40; ++k) StageObjectTable.stepState[k] = 4;
+        PlayerWhoTries player({Stall::kStandingFight, 0, "encounter C's riders"});
+        bool out = false;
+        int n = 0;
+        for (; !player.Done(n) && !out; ++n) {
+            r.each(n);
+            out = player.Out();
+        }
+        EXPECT_EQ(out, r.out) << r.what;
+        if (!r.out) {
+            EXPECT_GE(n, 300 * PlayerWhoTries::kSecond) << r.what << ": her try goes on to its length";
+            EXPECT_NE(player.Tried().find("took its last step, and it never ended"), std::string::npos) << r.what;
+        }
     }
 }
 
