@@ -1254,11 +1254,12 @@ FightLimits SoakWatch::Limits(const char* fight) const {
 }
 
 std::string SoakWatch::JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
-                                     int leftOfItsLimit, bool playsOn) {
+                                     int leftOfItsLimit, bool playsOn, bool toItsEnd) {
     const FightRow& fight = kFights[row];
     FightStand& stand = stands_[row];
     std::string tried;
-    if (!StuckToo({Stall::kStandingFight, 0, fight.name, stand.best, atHerDefeat, leftOfItsLimit, stand.lastX, playsOn},
+    if (!StuckToo({Stall::kStandingFight, 0, fight.name, stand.best, atHerDefeat, leftOfItsLimit, stand.lastX, playsOn,
+                   toItsEnd},
                   &tried)) {
         stand.engaged = stand.standing = 0;
         return "";
@@ -1317,7 +1318,10 @@ std::string SoakWatch::AtTheEnd(int frame) {
         const bool pastClean = StandsPastItsCleanMaximum(stand.engaged, stand.standing, limits);
         if (!pastClean && !(TriedAtOnce(kFights[i]) && stand.standing > TryFramesOf(kFights[i]))) continue;
         const int left = pastClean ? std::min(limits.engaged - stand.engaged, limits.met - stand.standing) : 0;
-        const std::string seen = JudgeStanding(frame, i, "as the soak ended, ", false, left);
+        // One her long try carries she takes on to its end: the soak is
+        // over, and random keys may have left her its last steps alone.
+        const std::string seen =
+            JudgeStanding(frame, i, "as the soak ended, ", false, left, true, TriedAtOnce(kFights[i]));
         if (!seen.empty()) return seen;
     }
     return "";
@@ -1796,6 +1800,7 @@ bool PlayerWhoTries::Out() {
     }
     if (fightIndex_ < 0) return false;
     const FightRow& f = kFights[fightIndex_];
+    ++framesAtIt_;
     if (f.over()) return out("the fight ended");
     if (lastStepTaken_) ++lastStepFrames_;
     // Walked off from, it waits for her: that is no way out.
@@ -1815,6 +1820,10 @@ bool PlayerWhoTries::Out() {
         lastStepTaken_ = true;
         return false;
     }
+    if (stall_.toItsEnd) {
+        lastProgressAt_ = framesAtIt_;
+        return false;
+    }
     return out("it moved on");
 }
 
@@ -1824,7 +1833,9 @@ bool PlayerWhoTries::Done(int n) const {
             return n >= static_cast<int>(std::size(kWaysOff)) * (kPinTryFrames + kPinRestFrames) + kClearFrames;
         // Its last step taken late in her try, she waits on for its end.
         case Stall::kStandingFight:
-            return n >= restlessFrames_ + fightTryFrames_ && (!lastStepTaken_ || lastStepFrames_ > kEndDueFrames);
+            if (stall_.toItsEnd && n >= kToItsEndFrames) return true;
+            return n >= std::max(restlessFrames_, lastProgressAt_) + fightTryFrames_ &&
+                   (!lastStepTaken_ || lastStepFrames_ > kEndDueFrames);
         case Stall::kStandingStill: return n >= static_cast<int>(std::size(kAnswerKeys)) * kKeyTryFrames;
     }
     return true;
@@ -1841,7 +1852,9 @@ std::string PlayerWhoTries::Tried() const {
                                                           std::to_string(restlessFrames_ / kSecond) + " s, then " : "a player who ") +
                    "walked at the opponents of " + (stall_.fight != nullptr ? stall_.fight : "the fight") +
                    " and struck, stepping away and dashing back, for " + std::to_string(fightTryFrames_ / kSecond) +
-                   (lastStepTaken_ ? " s took its last step, and it never ended" : " s never moved it on");
+                   (lastStepTaken_     ? " s took its last step, and it never ended"
+                    : stall_.toItsEnd ? " s after its last new progress, going on at it to its end, never moved it on"
+                                      : " s never moved it on");
         case Stall::kStandingStill:
             return "a player who pressed Enter, 1, 2, Y and N, waiting " + std::to_string(kKeyTryFrames / kSecond) +
                    " s after each, moved nothing";

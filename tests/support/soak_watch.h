@@ -109,6 +109,9 @@ struct Stall {
     std::int32_t toward = 0;
     // False: she tries at once, playing nothing on first.
     bool playsOn = true;
+    // True: she goes on at it to its end, out only once it ends, stuck if
+    // ever it goes her try's length without new progress.
+    bool toItsEnd = false;
 };
 
 // In a copy handed a fight, before each frame of the try: a game over her
@@ -200,6 +203,10 @@ private:
     // given this long to come, past her try's own length.
     bool lastStepTaken_ = false;
     int lastStepFrames_ = 0;
+    // Her frames at it so far, and the one of its last new progress, as she
+    // goes on to its end; she gives up after this long.
+    int framesAtIt_ = 0, lastProgressAt_ = 0;
+    static constexpr int kToItsEndFrames = 40 * 60 * kSecond;
     static constexpr int kEndDueFrames = 20 * kSecond;
     // Her jumps at an opponent above her reach: the keys of this frame, the
     // jumps made and the frames of the one in the air.
@@ -305,7 +312,7 @@ private:
     bool Judged(std::size_t row) const;
     // The fight of row `row` handed to a player who tries: its words.
     std::string JudgeStanding(int frame, std::size_t row, const char* when, bool atHerDefeat,
-                              int leftOfItsLimit = 0, bool playsOn = true);
+                              int leftOfItsLimit = 0, bool playsOn = true, bool toItsEnd = false);
     void MeetFightsAnew();
     std::string NoteLine(int frame);
     std::string NoteHold(int frame);

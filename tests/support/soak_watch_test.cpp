@@ -1110,6 +1110,8 @@ TEST(SoakWatch, JudgesAFightStandingAsTheSoakEndsOrAtHerDefeat) {
         EXPECT_EQ(handed.size(), 1u) << r.what;
         if (handed.size() != 1u) continue;
         EXPECT_EQ(handed[0].atHerDefeat, r.defeat) << r.what;
+        // As the soak ends, one her long try carries she takes to its end.
+        EXPECT_EQ(handed[0].toItsEnd, !r.defeat && r.set == ACreatureBeforeHer) << r.what;
         // She plays on first: as the soak ends, for what its limit had left
         // where it stood past its clean maximum; at her defeat, for at least
         // as long as random keys took in copies.
@@ -1385,6 +1387,8 @@ TEST(PlayerWhoTries, AtTheLastStepOfAFightIsOutOnlyOnceItEnds) {
         const char* what;
         void (*each)(int n);
         bool out;
+        // Taken on to its end (as the soak ends): out only once it ends.
+        bool toItsEnd = false;
     };
     const auto beat = [](int from, int to) {
         for (int k = from; k <= to; ++k) StageObjectTable.stepState[k] = 9;
@@ -1398,6 +1402,13 @@ TEST(PlayerWhoTries, AtTheLastStepOfAFightIsOutOnlyOnceItEnds) {
              if (n == 150) EncounterCDriverState = 4;
          },
          true},
+        {"taken on to its end, a rider beaten, more circling", [](int n) { if (n == 100) kBeat(32, 32); }, false,
+         true},
+        {"taken on to its end, the last rider beaten, then the circle over", [](int n) {
+             if (n == 100) kBeat(32, 40);
+             if (n == 150) EncounterCDriverState = 4;
+         },
+         true, true},
     };
     for (const Row& r : rows) {
         ResetToStartValues();
@@ -1409,7 +1420,9 @@ TEST(PlayerWhoTries, AtTheLastStepOfAFightIsOutOnlyOnceItEnds) {
         RunEncounterCPhase3(0);
         ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
         for (int k = 32; k <= 40; ++k) StageObjectTable.stepState[k] = 4;
-        PlayerWhoTries player({Stall::kStandingFight, 0, "encounter C's riders"});
+        Stall stall{Stall::kStandingFight, 0, "encounter C's riders"};
+        stall.toItsEnd = r.toItsEnd;
+        PlayerWhoTries player(stall);
         bool out = false;
         int n = 0;
         for (; !player.Done(n) && !out; ++n) {
@@ -1418,8 +1431,11 @@ TEST(PlayerWhoTries, AtTheLastStepOfAFightIsOutOnlyOnceItEnds) {
         }
         EXPECT_EQ(out, r.out) << r.what;
         if (!r.out) {
-            EXPECT_GE(n, 300 * PlayerWhoTries::kSecond) << r.what << ": her try goes on to its length";
-            EXPECT_NE(player.Tried().find("took its last step, and it never ended"), std::string::npos) << r.what;
+            // Her try's length from the frame of its last new progress.
+            EXPECT_GE(n, 300 * PlayerWhoTries::kSecond + (r.toItsEnd ? 100 : 0)) << r.what << ": her try goes on";
+            EXPECT_NE(player.Tried().find(r.toItsEnd ? "going on at it to its end" : "took its last step"),
+                      std::string::npos)
+                << r.what;
         }
     }
 }
