@@ -1561,6 +1561,9 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     // stage comes back opens it again). Her keys are for the stage.
     if (stall_.kind != Stall::kStandingStill && GameFlow.phase != 1 && GameFlow.gameOverRunning == 0)
         return GameFlow.phase == 0 && ++menuFrames_ % 16 == 1 ? std::vector<int>{VK_F2} : std::vector<int>{};
+    // A line up as she goes on at a fight to its end: Enter, let go of
+    // between presses.
+    if (stall_.toItsEnd && LineShown()) return ++lineFrames_ % 8 < 2 ? std::vector<int>{VK_RETURN} : std::vector<int>{};
     if (stall_.kind == Stall::kPinned) {
         const int way = n / (kPinTryFrames + kPinRestFrames), k = n % (kPinTryFrames + kPinRestFrames);
         if (way >= static_cast<int>(std::size(kWaysOff)) || k >= kPinTryFrames) return {};
@@ -1792,7 +1795,8 @@ bool PlayerWhoTries::Out() {
         return true;
     };
     if (stall_.kind == Stall::kStandingStill) return KeyedWordsPrint() != keyedPrint_ && out("something moved");
-    if (LineShown()) return out("a line came up");
+    // Taken on to a fight's end, its talks are part of it: she reads them.
+    if (LineShown() && !stall_.toItsEnd) return out("a line came up");
     if (stall_.kind == Stall::kPinned) {
         if (!OnStage()) return false;
         away_ = std::abs(PlayerState.x - stall_.spot) > SoakWatch::kPinReach ? away_ + 1 : 0;
@@ -1802,6 +1806,10 @@ bool PlayerWhoTries::Out() {
     const FightRow& f = kFights[fightIndex_];
     ++framesAtIt_;
     if (f.over()) return out("the fight ended");
+    if (LineShown()) {
+        lastProgressAt_ = framesAtIt_;
+        return false;
+    }
     if (lastStepTaken_) ++lastStepFrames_;
     // Walked off from, it waits for her: that is no way out.
     if (!f.runs()) return false;

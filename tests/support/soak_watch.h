@@ -205,7 +205,7 @@ private:
     int lastStepFrames_ = 0;
     // Her frames at it so far, and the one of its last new progress, as she
     // goes on to its end; she gives up after this long.
-    int framesAtIt_ = 0, lastProgressAt_ = 0;
+    int framesAtIt_ = 0, lastProgressAt_ = 0, lineFrames_ = 0;
     static constexpr int kToItsEndFrames = 40 * 60 * kSecond;
     static constexpr int kEndDueFrames = 20 * kSecond;
     // Her jumps at an opponent above her reach: the keys of this frame, the
