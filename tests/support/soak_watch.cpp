@@ -1559,8 +1559,11 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     // frame before), she goes back to the stage first: F2 a frame at a time
     // once the menu is up, none while it comes or goes (one pressed as the
     // stage comes back opens it again). Her keys are for the stage.
-    if (stall_.kind != Stall::kStandingStill && GameFlow.phase != 1 && GameFlow.gameOverRunning == 0)
-        return GameFlow.phase == 0 && ++menuFrames_ % 16 == 1 ? std::vector<int>{VK_F2} : std::vector<int>{};
+    // The quit screen asks first: N.
+    if (stall_.kind != Stall::kStandingStill && GameFlow.phase != 1 && GameFlow.gameOverRunning == 0) {
+        const int back = MenuFlowState.choiceStep == 5 ? VkLetter('N') : VK_F2;
+        return GameFlow.phase == 0 && ++menuFrames_ % 16 == 1 ? std::vector<int>{back} : std::vector<int>{};
+    }
     // A line up as she goes on at a fight to its end: Enter, let go of
     // between presses.
     if (stall_.toItsEnd && LineShown()) return ++lineFrames_ % 8 < 2 ? std::vector<int>{VK_RETURN} : std::vector<int>{};
