@@ -1339,15 +1339,17 @@ std::string SoakWatch::NoteDefeat(int frame) {
     // had not moved on for longer than her try lasts (the one she fell in,
     // and each she had walked off from near where she fell) is handed to a
     // player who tries, her HP kept up, and fails where she cannot move it
-    // on either. One her long try carries is tried at once where it had
-    // stood half as long: it may fell her sooner (the Era03 creature, never
-    // to be beaten, can within the minute), and the next game may never
-    // come (the game over's keys may take her to the title).
+    // on either. One her long try carries, she in it as she fell, is tried
+    // at once where it had stood half as long: it may fell her sooner (the
+    // Era03 creature, never to be beaten, can within the minute), and the
+    // next game may never come (the game over's keys may take her to the
+    // title). One she had walked off from is played on first: she may have
+    // fallen where the way back to it is shut (the Era03 arena's posts).
     std::string seen;
     for (std::size_t i = 0; i < stands_.size() && seen.empty(); ++i) {
         const FightStand& stand = stands_[i];
         if (!stand.met || !kFights[i].judgedAtHerDefeat || !Judged(i)) continue;
-        const bool atOnce = TriedAtOnce(kFights[i]) && stand.standing > kDefeatStandFrames / 2;
+        const bool atOnce = TriedAtOnce(kFights[i]) && stand.inIt && stand.standing > kDefeatStandFrames / 2;
         if (!atOnce && stand.standing <= kDefeatStandFrames) continue;
         seen = JudgeStanding(frame, i, "at her defeat, ", true, 0, !atOnce);
     }
