@@ -217,7 +217,7 @@ void EncounterCTo(EncounterCRoad& road, EncounterCStop stop) {
     ASSERT_NO_FATAL_FAILURE(road.PayTheToll());
     if (stop == kPlatform) {
         // The reveal over: the platform fight's first free frame.
-        ASSERT_TRUE(road.Play([] { return EncounterCDriverState == 2 && SheIsFree(); }, 600))
+        ASSERT_TRUE(road.Play([] { return EncounterCPhaseNow() == 2 && SheIsFree(); }, 600))
             << "the platform fight never let her go: driver " << EncounterCDriverState << ", phase 2 "
             << EncounterCPhase2State();
         ASSERT_EQ(EncounterCPhase2State(), 1) << "the platform fight is not free";
@@ -245,8 +245,9 @@ void EncounterCTo(EncounterCRoad& road, EncounterCStop stop) {
         ASSERT_TRUE(road.Play(SheIsFree, 64)) << "the last rider circles with her held";
         ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
         ASSERT_EQ(EncounterCRoad::RidersUp(), 1) << "the circle is beaten";
-        for (int k = 32; k <= 40; ++k)
+        for (int k = 32; k <= 40; ++k) {
             if (t.stepState[k] != 9) ASSERT_LE(t.damage[k], 400) << "rider " << k << " beaten";
+        }
         return;
     }
     ASSERT_NO_FATAL_FAILURE(road.BeatTheCircle());
@@ -274,7 +275,7 @@ void EncounterCTo(EncounterCRoad& road, EncounterCStop stop) {
         ASSERT_NO_FATAL_FAILURE(road.ToTheLastBlow());
         ASSERT_TRUE(SheIsFree()) << "the last rider burns with her held";
         ASSERT_GE(EncounterCRoad::RidersLeft(), 1) << "the waves are over";
-        ASSERT_EQ(EncounterCDriverState, 3) << "the waves are over";
+        ASSERT_EQ(EncounterCPhaseNow(), 3) << "the waves are over";
         return;
     }
     ASSERT_NO_FATAL_FAILURE(road.Waves());

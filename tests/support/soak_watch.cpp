@@ -29,6 +29,7 @@
 #include "core/menu_words.h"
 #include "core/player.h"
 #include "support/area_run.h"
+#include "support/roads/encounter_c.h"
 #include "text/game_over.h"
 #include "text/menu.h"
 #include "text/menu_state.h"
@@ -348,11 +349,11 @@ std::int32_t CreaturePartsOn() {
 // Encounter C is stepped while she is in its hall, between doors 5 and 6,
 // its driver in one phase at a time (1..4; 99 done).
 bool InEncounterC(std::int32_t phase) {
-    return Era04AreaFlag == 1 && Era04Progress.encounterCDone == 0 && EncounterCDriverState == phase &&
+    return Era04AreaFlag == 1 && Era04Progress.encounterCDone == 0 && EncounterCPhaseNow() == phase &&
            PlayerState.x >= Era04Door5 && PlayerState.x <= Era04Door6;
 }
 bool EncounterCPast(std::int32_t phase) {
-    return Era04Progress.encounterCDone != 0 || (EncounterCDriverState > phase && EncounterCDriverState <= 99);
+    return Era04Progress.encounterCDone != 0 || (EncounterCPhaseNow() > phase && EncounterCPhaseNow() <= 99);
 }
 
 // Where encounter C's entrance waits for her next: past its first stop,

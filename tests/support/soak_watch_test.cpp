@@ -573,6 +573,8 @@ void OnEncounterCsPlatform() {
     Era04AreaFlag = 1;
     PlayerState.x = Era04Door5 + 1000;
     ScrollX = PlayerState.x - 400;
+    // Armed in this game, as her coming through door 5 arms it.
+    RunEncounterCPhase1(0);
     EncounterCDriverState = 2;
     Phase2Stage = 1;
     StageObjectTable.x[kEncounterCSlot] = PlayerState.x + 250;
@@ -1416,6 +1418,7 @@ TEST(PlayerWhoTries, AtTheLastStepOfAFightIsOutOnlyOnceItEnds) {
         Era04AreaFlag = 1;
         PlayerState.x = Era04Door5 + 1300;
         ScrollX = PlayerState.x - 400;
+        RunEncounterCPhase1(0);
         EncounterCDriverState = 3;
         RunEncounterCPhase3(0);
         ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";

@@ -43,6 +43,11 @@ void EncounterCSlotWords() {
     Era04Progress.barrierTalkDone = 2;
 }
 
+std::int32_t EncounterCPhaseNow() {
+    // Arming starts phase 1's own step, which every data reset clears.
+    return EncounterCPhase1Step() != 0 ? EncounterCDriverState : 0;
+}
+
 bool RidersInTheirLine() {
     const StageObjectTableRecord& t = StageObjectTable;
     bool line = t.x[51] == Era04Door5 + 2000 && t.y[51] == 230;
@@ -182,7 +187,7 @@ void EncounterCRoad::PlatformFight() {
 
 void EncounterCRoad::TurnTheVolleys() {
     PlatformNotes& n = platformNotes;
-    ASSERT_TRUE(Play([] { return EncounterCDriverState == 2; }, 600));
+    ASSERT_TRUE(Play([] { return EncounterCPhaseNow() == 2; }, 600));
     // Before the first blow that costs her, no bolts fall.
     const auto countBolts = [&] {
         if (Phase2Stage == 0)
@@ -242,7 +247,7 @@ void EncounterCRoad::ClosePlatformFight() {
     LetAllGo();
     ASSERT_TRUE(Play([] { return StageObjectTable.stepState[41] == 2; }, 4000)) << "no bomb";
     ASSERT_TRUE(Play([] { return PlayerState.pose == 12; }, 1000)) << "the blast never threw her";
-    ASSERT_TRUE(Play([] { return EncounterCDriverState == 3 && StageObjectTable.code[32] != 0; }, 3000));
+    ASSERT_TRUE(Play([] { return EncounterCPhaseNow() == 3 && StageObjectTable.code[32] != 0; }, 3000));
 }
 
 void EncounterCRoad::Riders() {
@@ -313,7 +318,7 @@ void EncounterCRoad::UpToTheWaves() {
 }
 
 void EncounterCRoad::Waves() {
-    ASSERT_NO_FATAL_FAILURE(PlayTheWaves([] { return EncounterCDriverState == 4; }));
+    ASSERT_NO_FATAL_FAILURE(PlayTheWaves([] { return EncounterCPhaseNow() == 4; }));
 }
 
 void EncounterCRoad::ToTheLastBlow() {

@@ -16,6 +16,12 @@
 // her on from Era03 on the way in.
 void EncounterCSlotWords();
 
+// The phase encounter C's driver is in for this game (1..4, 99 done), or 0
+// before she has come through door 5: the driver's word is set only when
+// the encounter is armed, and a data reset leaves it as the last game had
+// it, so a game before the encounter would read a phase it never met.
+std::int32_t EncounterCPhaseNow();
+
 // The riders in their line over the far end, the figure at its head, as
 // they wait for her view before the first dive.
 bool RidersInTheirLine();
