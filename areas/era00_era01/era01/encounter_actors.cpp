@@ -105,8 +105,11 @@ std::int32_t StepKnockback(int n, EncounterTrioActor& a, ReactionPrivate& r) {
             r.burstStamp = GameNow();
             SpawnBurst(a.x, a.y - 30);
         }
+        // Timed from the blow on the game clock, which runs on while the view
+        // is away and the fight is not stepped: the knock carries it no
+        // further across than its arc does.
         const double t = Since(r.stamp);
-        a.x = r.startX + RateMove(r.side * k.speed, t);
+        a.x = r.startX + RateMoveFor(r.side * k.speed, t, k.rise / kArcGravity);
         a.y = r.startY - ArcRise(k.rise, t);
         // Outside the roaming stretch it is held on the floor.
         if (a.x <= kRoamLeft || a.x >= kRoamRight) a.y = FloorHeightAt(a.x, a.y);
@@ -269,8 +272,10 @@ void StepActive(int n, EncounterTrioActor& a, ControllerPrivate& c) {
     }
     if (c.behaviour == 2) {
         a.airborne = 1;
+        // A hop left in mid-air as the view went away lands within its arc
+        // when the view comes back, not as far as it would have flown since.
         const double t = Since(c.stamp);
-        a.x = c.startX + RateMove(c.direction * row.hopSpeed, t);
+        a.x = c.startX + RateMoveFor(c.direction * row.hopSpeed, t, row.hopRise / kArcGravity);
         a.y = c.startY - ArcRise(row.hopRise, t);
         if (FloorHeightAt(a.x, a.y) <= a.y && t >= 0.04) {
             a.y = FloorHeightAt(a.x, a.y);

@@ -470,3 +470,52 @@ TEST_F(FarField, ARemarkSavedUnderWayIsOverInTheLoadedGame) {
 }
 
 }  // namespace
+
+namespace {
+
+// An actor's hop is timed from its take-off on the game clock, and the fight
+// is stepped only while the view is near it: a hop she walked away from in
+// mid-air went on, when the view came back, as if it had flown the whole
+// while, and landed the actor thousands of px west of its stretch, where the
+// view never steps it near her: its floor never came out of the tower.
+TEST_F(FarField, AnActorInMidHopWhenSheWalksAwayLandsWithinItsHop) {
+    SeedRandom(5);
+    ASSERT_NO_FATAL_FAILURE(StartFromSlot([] { SlotWordsOf("warning_shot")(); }));
+    PlayerState.maxHp = PlayerState.hp = 9999;
+    Walk(1);
+    ASSERT_TRUE(Run([] { return EncounterPhase == 5; }, 8000)) << "phase " << EncounterPhase;
+    Walk(0);
+    // At the first actor from its east side until it hops, then a dash west
+    // and on west until the view leaves the fight, the actor still in the
+    // air; tried hop after hop.
+    EncounterTrioActor& a = EncounterTrio.actor[0];
+    std::int32_t tookOff = 0;
+    bool leftInTheAir = false;
+    for (int tries = 0; tries < 12 && !leftInTheAir; ++tries) {
+        ASSERT_TRUE(Run([&] {
+            const std::int32_t d = a.x + 50 - PlayerState.x;
+            Walk(d > 20 ? 1 : d < -20 ? -1 : 0);
+            if (d >= -20 && d <= 20 && PlayerState.facing == 1) Walk(-1);
+            return a.airborne == 1;
+        }, 3000)) << "actor 1 at " << a.x << ", she at " << PlayerState.x;
+        tookOff = a.x;
+        Walk(-1);
+        Hold(VkLetter('X'));
+        Run([] { return ScrollX < A - 1000; }, 600);
+        LetGo(VkLetter('X'));
+        leftInTheAir = ScrollX < A - 1000 && a.airborne == 1;
+        if (!leftInTheAir) Walk(1);
+    }
+    ASSERT_TRUE(leftInTheAir) << "never left an actor in the air";
+    // Away for 20 s, and back.
+    Walk(0);
+    Run([] { return false; }, 20 * 64);
+    Walk(1);
+    ASSERT_TRUE(Run([&] { return ScrollX > A - 900 && a.airborne == 0; }, 3000))
+        << "scroll " << ScrollX << " actor 1 at " << a.x << " airborne " << a.airborne;
+    Walk(0);
+    // A hop at 205 px/s lasts little more than a second.
+    EXPECT_LE(Distance(a.x, tookOff), 300) << "took off at " << tookOff << ", landed at " << a.x;
+}
+
+}  // namespace
