@@ -30,7 +30,7 @@ constexpr Reward kFinaleRewards[] = {
     // (the damage hook puts each one blow short, so the seed fixes how many
     // land). Gold: the coins the knocks shake loose, 10 each, that she
     // walks through, less the blue bread's 120.
-    {"encounter C", 1650, 3840, {0, 0, 0, 0, 0}, 0, 0, 0},
+    {"encounter C", 1770, 3950, {0, 0, 0, 0, 0}, 0, 0, 0},
     // The blows on the queen, counted before the staff roll's data reset.
     {"final section and ending", 100, 0, {0, 0, 0, 0, 0}, 0, 0, 0},
 };

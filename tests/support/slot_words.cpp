@@ -233,7 +233,8 @@ const SlotWords kSlotWords[] = {
          Era03ArenaEncounter.controllerState = 4;
      }},
     {"arena_enemy3", "the arena with enemy 2 gone, enemy 3 next", [] {
-         PastTheCreature(61300);
+         // Where enemy 2's end leaves her, or near it.
+         PastTheCreature(61400);
          Era03ArenaEncounter.controllerState = 6;
      }},
     {"camp_night", "the camp before the night, walking in from the left", [] { AtTheCamp(0, 63500); }},
