@@ -174,16 +174,22 @@ bool FightBest::TakeIn(const FightProgress& now) {
         return true;
     }
     bool moved = false;
-    // Within the words of a phase that has just moved on.
+    // Past a phase word that has just moved on: every word after it is that
+    // phase's own, a later phase word within it too, and counts afresh from
+    // where it stands (the servants laid out anew on the slots the riders
+    // left their damage on, under a story word that has not moved).
     bool afresh = false;
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const auto [value, way] = marks[i];
         std::int32_t& best = best_[i].value;
         if (way == FightProgress::kMoves) {
             std::vector<std::int32_t>& seen = seen_[i];
-            afresh = std::find(seen.begin(), seen.end(), value) == seen.end();
-            if (afresh) seen.push_back(value);
-            moved = moved || afresh;
+            if (afresh) {
+                seen.assign(1, value);
+            } else if (std::find(seen.begin(), seen.end(), value) == seen.end()) {
+                seen.push_back(value);
+                afresh = moved = true;
+            }
             best = value;
         } else if (afresh) {
             best = value;

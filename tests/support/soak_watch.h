@@ -37,9 +37,9 @@ struct FightProgress {
     // the word.
     void Falls(std::int32_t value, std::int32_t end);
     void Rises(std::int32_t count, std::int32_t end);
-    // The words after a phase word, up to the next, are its own: where it
-    // moves on they count afresh from where they stand (an HP given back with
-    // the phase, a wave come in fresh).
+    // The words after a phase word are its own, later phase words within it
+    // too: where it moves on they count afresh from where they stand (an HP
+    // given back with the phase, a wave come in fresh).
     void Moves(std::int32_t phase);
 };
 

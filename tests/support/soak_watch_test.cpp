@@ -1262,6 +1262,40 @@ TEST(SoakWatch, CountsEachFightOnItsOwnAcrossLeavingAndMeetingAgain) {
 
 // Handed a fight whose opponent's HP was given back, she starts from the
 // lowest it had reached: her blows are out only below it.
+// A fight's best across its phase words, frame by frame: an outer phase
+// (encounter C's last phase) and an inner one (its story) before the words
+// they own (a servant's damage).
+TEST(FightBest, CountsTheWordsOfAPhaseThatMovedOnAfreshThoughAPhaseWithinItStood) {
+    struct Frame {
+        std::int32_t outer, inner, damage;
+        bool moved;
+    };
+    struct Row {
+        const char* what;
+        std::vector<Frame> frames;
+    };
+    const Row rows[] = {
+        {"the servants laid out on the slots the riders left their damage on, then struck",
+         {{2, 0, 415, true}, {3, 0, 0, true}, {3, 0, 30, true}, {3, 0, 20, false}, {3, 0, 40, true}}},
+        {"its story's step met again under the next phase",
+         {{2, 0, 0, true}, {2, 1, 0, true}, {3, 0, 0, true}, {3, 1, 0, true}}},
+        {"its story gone back and on again under one phase",
+         {{3, 0, 0, true}, {3, 1, 0, true}, {3, 0, 0, false}, {3, 1, 0, false}}},
+        {"its damage falling and rising back to its best", {{3, 0, 50, true}, {3, 0, 10, false}, {3, 0, 50, false}}},
+    };
+    for (const Row& r : rows) {
+        FightBest best;
+        for (std::size_t i = 0; i < r.frames.size(); ++i) {
+            const Frame& f = r.frames[i];
+            FightProgress now;
+            now.Moves(f.outer);
+            now.Moves(f.inner);
+            now.Rises(f.damage, 600);
+            EXPECT_EQ(best.TakeIn(now), f.moved) << r.what << ", frame " << i;
+        }
+    }
+}
+
 TEST(PlayerWhoTries, StartsFromTheBestTheWatchReached) {
     for (const std::int32_t fallTo : {900, 700}) {
         ResetToStartValues();
