@@ -1507,22 +1507,38 @@ std::vector<int> BlowsSheHas() {
     return blows;
 }
 
+// An opponent whose feet are this far above hers is out of her standing
+// blows' reach, and one this far a standing jump's too: she jumps at it
+// with a blow held in the air, standing, or running up to it.
+constexpr std::int32_t kStandingReachAbove = 150, kStandingJumpReachAbove = 320;
+// How far an opponent she jumps at moves between two frames at the most.
+constexpr std::int32_t kHeldDrift = 150;
+
 // Where the opponent nearest her stands, or `away` (where they last stood)
-// when none stands where she is: a fight she has walked off from.
-std::pair<std::int32_t, std::int32_t> NearestOpponent(const FightRow& f, std::int32_t away) {
+// when none stands where she is: a fight she has walked off from. One high
+// above her that she goes at (`held`, the place it stood at last) she keeps
+// going at while it is there: riders that keep a distance on either side of
+// her are each the nearer in turn as she backs off for a run-up, and she
+// would go back and forth between them for good.
+std::pair<std::int32_t, std::int32_t> NearestOpponent(const FightRow& f, std::int32_t away,
+                                                      std::pair<std::int32_t, std::int32_t> held) {
     Places places;
     if (f.runs()) f.places(places);
     std::pair<std::int32_t, std::int32_t> best{away != 0 ? away : PlayerState.x, PlayerState.y};
     for (std::size_t i = 0; i < places.size(); ++i)
         if (i == 0 || std::abs(places[i].first - PlayerState.x) < std::abs(best.first - PlayerState.x))
             best = places[i];
+    if (held.first == 0 || PlayerState.y - best.second <= kStandingReachAbove) return best;
+    const auto drift = [&](const std::pair<std::int32_t, std::int32_t>& p) {
+        return std::abs(p.first - held.first) + std::abs(p.second - held.second);
+    };
+    for (const auto& p : places)
+        if (drift(p) <= kHeldDrift && PlayerState.y - p.second > kStandingReachAbove &&
+            (drift(best) > kHeldDrift || drift(p) < drift(best)))
+            best = p;
     return best;
 }
 
-// An opponent whose feet are this far above hers is out of her standing
-// blows' reach, and one this far a standing jump's too: she jumps at it
-// with a blow held in the air, standing, or running up to it.
-constexpr std::int32_t kStandingReachAbove = 150, kStandingJumpReachAbove = 320;
 // She jumps at one high above her this long before she climbs to it, and
 // gives each stretch of a climb as long; a climb runs up from this far
 // short of the stair's foot and takes off this far short of it, which lands
@@ -1590,7 +1606,8 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         return {kAnswerKeys[key]};
     }
     if (fightIndex_ < 0) return {};
-    const auto [target, targetY] = NearestOpponent(kFights[fightIndex_], stall_.toward);
+    const auto [target, targetY] = NearestOpponent(kFights[fightIndex_], stall_.toward, held_);
+    held_ = {target, targetY};
     const int toward = target >= PlayerState.x ? VK_RIGHT : VK_LEFT;
     const int away = toward == VK_RIGHT ? VK_LEFT : VK_RIGHT;
     if (n < restlessFrames_) {
@@ -1674,6 +1691,20 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     if (fightStep_ == 3)
         return {fightStepFrames_ < 3 || (fight.chase && reach > kDashReach) ? toward : VkLetter('X')};
     if (fight.chase) return Chase(toward, reach);
+    // Too near to strike it (it stands within her, as where her dash slid
+    // her past one pressed against the hall's end), she steps off it, on
+    // past it when a wall keeps her from stepping back, and turns to it.
+    if (reach < kTooNear && !onTheStair) {
+        if (offKey_ == 0) offKey_ = away;
+        offFrames_ = PlayerState.x == offX_ ? offFrames_ + 1 : 0;
+        offX_ = PlayerState.x;
+        if (offFrames_ > kTurnFrames) {
+            offKey_ = offKey_ == VK_LEFT ? VK_RIGHT : VK_LEFT;
+            offFrames_ = 0;
+        }
+        return {offKey_};
+    }
+    offKey_ = 0;
     // Facing it for a frame or two, then a blow held, then let go; each
     // blow of hers in turn.
     const int beat = fightStepFrames_ % 16;

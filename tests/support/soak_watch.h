@@ -195,6 +195,13 @@ private:
     static constexpr std::int32_t kBlowReach = 90, kShotReach = 110;
     // She dashes back at an opponent from no further than this.
     static constexpr std::int32_t kDashReach = 300;
+    // Nearer than this an opponent stands within her, where her blows miss
+    // it: the arrow that takes her off it, and how long she has not moved.
+    static constexpr std::int32_t kTooNear = 40;
+    // Where the opponent she went at last frame stood.
+    std::pair<std::int32_t, std::int32_t> held_{0, 0};
+    int offKey_ = 0, offFrames_ = 0;
+    std::int32_t offX_ = 0;
     int restlessFrames_ = 0;
     int fightTryFrames_ = kFightTryFrames;
     // Frames she has spent taking the game back from the menu.

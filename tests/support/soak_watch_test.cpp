@@ -1515,6 +1515,46 @@ TEST(PlayerWhoTries, JumpsAtAnOpponentOutOfHerStandingReach) {
     EXPECT_EQ(player.Keys(2), std::vector<int>{VkLetter('G')});
 }
 
+// Where her blows cannot land: an opponent within her (her dash slid her
+// past one pressed against the hall's end), and riders keeping a distance
+// on either side of her, high up, each the nearer in turn as she backs off.
+TEST(PlayerWhoTries, StepsOffAnOpponentWithinHerAndKeepsToOneRiderAboveHer) {
+    ResetToStartValues();
+    ARoundWithNothingLanding();
+    PlayerState.facing = 1;
+    Round2Opponent.x = PlayerState.x + 16;
+    Round2Opponent.y = PlayerState.y;
+    PlayerWhoTries within({Stall::kStandingFight, 0, "round 2"});
+    EXPECT_EQ(within.Keys(0), std::vector<int>{VK_LEFT}) << "she strikes at one within her";
+    // A wall behind her: she does not move, and goes on past it instead.
+    std::vector<int> keys;
+    for (int n = 1; n <= PlayerWhoTries::kTurnFrames + 2; ++n) keys = within.Keys(n);
+    EXPECT_EQ(keys, std::vector<int>{VK_RIGHT}) << "she backs into the wall for good";
+
+    ResetToStartValues();
+    Standing();
+    Era04AreaFlag = 1;
+    PlayerState.x = Era04Door5 + 1300;
+    ScrollX = PlayerState.x - 400;
+    RunEncounterCPhase1(0);
+    EncounterCDriverState = 3;
+    RunEncounterCPhase3(0);
+    ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
+    StageObjectTableRecord& t = StageObjectTable;
+    for (int k = 32; k <= 40; ++k) t.stepState[k] = 9;
+    const int left = 33, right = 38;
+    t.stepState[left] = t.stepState[right] = 6;
+    t.x[left] = PlayerState.x - 240;
+    t.x[right] = PlayerState.x + 260;
+    t.y[left] = t.y[right] = PlayerState.y - 340;
+    PlayerWhoTries riders({Stall::kStandingFight, 0, "encounter C's riders"});
+    // Too near the left one for a running jump: a step back from it.
+    EXPECT_EQ(riders.Keys(0), std::vector<int>{VK_RIGHT});
+    // The step brings the right one nearer: she still backs off the left one.
+    PlayerState.x += 30;
+    EXPECT_EQ(riders.Keys(1), std::vector<int>{VK_RIGHT}) << "she turns to the other rider";
+}
+
 TEST(PlayerWhoTries, WithNothingMovingPressesEnterAndTheAnswers) {
     ResetToStartValues();
     Standing();
