@@ -513,31 +513,26 @@ constexpr std::int32_t kEncounterStretch = Era01Anchor54 + 628;
 // The encounter's actors still to send into the tower, drawn.
 bool EncounterActorLeft(int n) { return TowerFloorOut(n) == 0 && TrioActor(n).frame != 0; }
 
-// Each fight's limits are half as long again as the longest it went without
-// new progress in clean long soaks (half an hour of random keys, no fight
-// judged meanwhile), over 100 at each of its starts, counted as the watch
-// counts: each fight its own stand, which runs only while she is in it.
-// Longest, in seconds engaged and met: round 1 626 and 1005 (she keeps to an
-// end of the ring), round 2 1123 (its three talks), round 3 344, round 4
-// 141, the Era03 duel 205, the creature 406, the fighter 274, the arena 150
-// and 471 (enemy 2, waiting for her in its corner), soldier fight 1 119,
-// soldier fight 2 300 and 305, encounter A 78 and 112, encounter B 399 and
-// 516, encounter C's entrance 243, its platform fight 1207 and 1470, its
-// riders 962 and 1096, its waves 712 and 1156, its servants 868 and 1421
-// (random keys rarely reach a figure hovering or up a stair: those are
-// judged as the soak ends), the final fight 333. Earlier counts are not
-// kept: they ran on while she was away from a fight (the duel's 719 s) or
-// were cut short by another fight's coming and going.
+// Each fight's limits are half as long again as the longest it went without new
+// progress in clean long soaks (half an hour of random keys, no fight judged
+// meanwhile), rounded up to 5 s, counted as the watch counts: each fight its
+// own stand, which runs only while she is in it and goes on across her defeat
+// and the title: some 12,000, at least 180 at each of the soak's starts.
+// Longest, in seconds engaged and met: the sparring 701, field enemy A 155 and
+// 187, the field's arena 99 and 120, the turret 142 and 146, monster group 1
+// 266 and 313, monster group 2 325 and 369, the field encounter 150 and 442
+// (random keys seldom land a blow on its figures: it stands for as long as she
+// stays), round 1 519 and 1037 (she keeps to an end of the ring), round 2 1219
+// (its three talks), round 3 315, round 4 162, the Era03 duel 310 (where its
+// earlier limit handed it to a player who tries), the creature 317, the fighter
+// 270, the arena 216 and 518 (enemy 2, waiting for her in its corner), soldier
+// fight 1 114, soldier fight 2 295 and 326, encounter A 74 and 98, encounter B
+// 419 and 560, encounter C's entrance 283, its platform fight 1168 and 1452,
+// its riders 1146 and 1374, its waves 727 and 1164, its servants 1121 and 1452
+// (random keys rarely reach a figure hovering or up a stair: those are judged
+// as the soak ends), the final fight 321.
 const FightRow kFights[] = {
-    // The field's fights come first, in the road's order. Their limits are
-    // provisional: half as long again as the longest each went without new
-    // progress in 90 long soaks at each of the eleven starts that meet them
-    // (the new game, the home area, the field's stretches and fights, the
-    // F6 start), rounded up; in seconds engaged and met: the sparring 661,
-    // field enemy A 130 and 150, the field's arena 85 and 110, the turret 113
-    // and 118, monster group 1 251 and 374, monster group 2 245 and 294, the
-    // field encounter 96 and 306 (random keys seldom land a blow on its
-    // figures: it stands for as long as she stays).
+    // The field's fights come first, in the road's order.
     //
     // The home area's sparring: her friend pushes her back (1 HP) whenever
     // she comes within its reach, and only her kicks drive it back (a
@@ -550,7 +545,7 @@ const FightRow kFights[] = {
      .runs = [] { return Era00AreaFlag == 1 && Era00StoryPhase == 1 && Era00StoryStep() == 29; },
      .over = [] { return Era00StoryPhase >= 2 || (Era00StoryPhase == 1 && Era00StoryStep() > 29); },
      .progress = [](FightProgress& p) { p.Rises(Era00SceneActors.actorEX, 515); },
-     .limits = {995, 995},
+     .limits = {1055, 1055},
      .places = [](Places& places) { places.emplace_back(Era00SceneActors.actorEX, Era00SceneActors.actorEY); },
      .judgedAtHerDefeat = false},
     // Field enemy A guards its post at any height: within its reach it
@@ -565,7 +560,7 @@ const FightRow kFights[] = {
      },
      .over = FieldEnemyAGone,
      .progress = [](FightProgress& p) { p.Falls(FieldEnemyARecord.hp, 0); },
-     .limits = {195, 225},
+     .limits = {235, 285},
      .places = [](Places& places) { places.emplace_back(FieldEnemyARecord.x, FieldEnemyARecord.y); },
      .engaged = [] { return InThePicture(FieldEnemyARecord.x); },
      .judgedAtHerDefeat = false},
@@ -590,7 +585,7 @@ const FightRow kFights[] = {
          p.Rises(a.clearedWaves == 0 ? ArenaWaveThrows() : 0, 4);
          p.Falls(a.clearedWaves >= 2 ? a.expPool : kNoFurther, -1);
      },
-     .limits = {130, 165},
+     .limits = {150, 180},
      .places = [](Places& places) { places.emplace_back(ArenaEnemy.x, ArenaEnemy.y); },
      .meeting = &kArenaHold,
      .engaged = [] { return InThePicture(ArenaEnemy.x) && PlayerState.x >= Era01Anchor22 - 400; },
@@ -615,7 +610,7 @@ const FightRow kFights[] = {
          const AnchorObstacleStateRecord& t = AnchorObstacleState;
          p.Rises(t.action >= 6 ? 2 : t.state == 4 ? 1 : 0, 2);
      },
-     .limits = {170, 180},
+     .limits = {215, 220},
      .places = [](Places& places) { places.emplace_back(AnchorObstacleState.x, AnchorObstacleState.y); },
      .engaged = [] { return InThePicture(AnchorObstacleState.x); },
      .whole = [] { return AnchorObstacleState.state != 4 && AnchorObstacleState.action < 4; },
@@ -634,7 +629,7 @@ const FightRow kFights[] = {
      .runs = MonsterRuns<0>,
      .over = MonsterOver<0>,
      .progress = MonsterProgress<0>,
-     .limits = {380, 565},
+     .limits = {400, 470},
      .places = MonsterPlaces<0>,
      .engaged = MonsterEngaged<0>,
      .chase = true,
@@ -643,7 +638,7 @@ const FightRow kFights[] = {
      .runs = MonsterRuns<1>,
      .over = MonsterOver<1>,
      .progress = MonsterProgress<1>,
-     .limits = {370, 445},
+     .limits = {490, 555},
      .places = MonsterPlaces<1>,
      .engaged = MonsterEngaged<1>,
      .chase = true,
@@ -667,7 +662,7 @@ const FightRow kFights[] = {
              p.Rises(TowerFloorOut(n), 1);
          }
      },
-     .limits = {145, 460},
+     .limits = {230, 665},
      .places = [](Places& places) {
          for (int n = 1; n <= 3; ++n)
              if (EncounterActorLeft(n)) places.emplace_back(TrioActor(n).x, TrioActor(n).y);
@@ -683,7 +678,7 @@ const FightRow kFights[] = {
      .runs = RoundRuns<1>,
      .over = RoundOver<1>,
      .progress = Round1Progress,
-     .limits = {940, 1510},
+     .limits = {780, 1560},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     // Counted by new progress alone, round 2 stands for as long as random keys
@@ -694,13 +689,13 @@ const FightRow kFights[] = {
      .runs = RoundRuns<2>,
      .over = RoundOver<2>,
      .progress = Round2Progress,
-     .limits = {1685, 1685},
+     .limits = {1830, 1830},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
-    // Round 3 stands 6 minutes, just past its clean longest (5¾), not half
-    // as long again: a try moves a clean round 3 on within seconds, while
-    // an HP given back before each phase's end, which lets it fall lower
-    // only now and then, would go unjudged through a long soak at 8⅔.
+    // Round 3 stands 6 minutes, not half as long again as its clean longest
+    // (5¼): a try moves a clean round 3 on within seconds, while an HP given
+    // back before each phase's end, which lets it fall lower only now and
+    // then, needs the shorter limit to be judged within a long soak.
     {.name = "round 3",
      .runs = RoundRuns<3>,
      .over = RoundOver<3>,
@@ -712,7 +707,7 @@ const FightRow kFights[] = {
      .runs = RoundRuns<4>,
      .over = RoundOver<4>,
      .progress = Round4Progress,
-     .limits = {215, 215},
+     .limits = {245, 245},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     // The duel is stepped only while the view is near it: walked off from,
@@ -724,7 +719,7 @@ const FightRow kFights[] = {
      },
      .over = [] { return Era03Duel.state == 99; },
      .progress = [](FightProgress& p) { p.Falls(Era03Duel.hp, 0); },
-     .limits = {310, 310},
+     .limits = {470, 470},
      .places = [](Places& places) { places.emplace_back(Era03Duel.x, Era03Duel.y); }},
     // The field's creature holds her on the side she came from until she
     // beats it, on her way to the duel and back, moved on by each part she
@@ -742,7 +737,7 @@ const FightRow kFights[] = {
          p.Falls(Era03CreatureParts.bodyHp, 0);
          p.Falls(CreaturePartsOn(), 0);
      },
-     .limits = {610, 610},
+     .limits = {480, 480},
      .places = [](Places& places) { places.emplace_back(Era03CreatureParts.creatureX, 640); },
      .whole = [] { return Era03CreatureParts.bodyHp == kCreatureHp && CreaturePartsOn() == kCreatureParts; },
      // A part she knocks off must be batted back into it: a try's blows
@@ -757,7 +752,7 @@ const FightRow kFights[] = {
      .over = [] { return Era03Fighter.encounterState >= 98; },
      // It falls below 0.
      .progress = [](FightProgress& p) { p.Falls(Era03Fighter.hp, -1); },
-     .limits = {415, 415},
+     .limits = {410, 410},
      .places = [](Places& places) { places.emplace_back(Era03Fighter.x, Era03Fighter.y); }},
     // Enemy 2 waits in its corner of the arena, not drawn, until she comes
     // within its reach with it in the picture: no fight until they meet.
@@ -783,7 +778,7 @@ const FightRow kFights[] = {
          p.Falls(e.guardBreaks >= 3 ? kNoFurther : e.hp, kNoFurther);
          p.Falls(Era03ArenaEnemy3.hp, -1);
      },
-     .limits = {225, 710},
+     .limits = {325, 780},
      .places = [](Places& places) {
          const std::int32_t s = Era03ArenaEncounter.controllerState;
          if (s == 3) places.emplace_back(Era03ArenaBoss1.x, Era03ArenaBoss1.y);
@@ -808,7 +803,7 @@ const FightRow kFights[] = {
          for (int i = 1; i <= kSoldierSlots; ++i) p.Falls(Era04SoldierSlots.hp[i], 0);
          p.Rises(SoldiersBeaten(), kSoldierSlots);
      },
-     .limits = {180, 180},
+     .limits = {175, 175},
      .places = SoldierPlaces,
      .meeting = &kSoldierFight1Hold,
      .engaged = [] { return SoldierInSight([](int) { return true; }); }},
@@ -846,7 +841,7 @@ const FightRow kFights[] = {
          p.Rises(SoldiersBeaten(), kSoldierSlots);
          p.Moves(Era04CameraStage);
      },
-     .limits = {450, 460},
+     .limits = {445, 490},
      .places = [](Places& places) {
          const Era04SoldierSlotsRecord& s = Era04SoldierSlots;
          for (int i = 1; i <= kSoldierSlots; ++i)
@@ -872,7 +867,7 @@ const FightRow kFights[] = {
          p.Falls(EncounterAFigure.hitPoints, -1);
          p.Rises(EncounterAHitCount, 50);
      },
-     .limits = {120, 170},
+     .limits = {115, 150},
      .places = [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); },
      .meeting = &kEncounterAHold,
      .engaged = [] { return InThePicture(EncounterAFigure.x); },
@@ -889,7 +884,7 @@ const FightRow kFights[] = {
          p.Moves(f.stage * 2 + (f.damageTotal == 0 ? 1 : 0));
          p.Rises(f.damageTotal, f.stage >= 3 ? 11 : 2001);
      },
-     .limits = {600, 775},
+     .limits = {630, 840},
      .places = [](Places& places) { places.emplace_back(EncounterBFigure.x, EncounterBFigure.y); },
      .meeting = &kEncounterBHold,
      .engaged = [] { return InThePicture(EncounterBFigure.x); }},
@@ -908,7 +903,7 @@ const FightRow kFights[] = {
          p.Moves(EncounterCBargainOffer());
          p.Moves(EncounterCRevealState());
      },
-     .limits = {365, 365},
+     .limits = {425, 425},
      .places = [](Places& places) { places.emplace_back(EncounterCEntranceMark(), 640); }},
     // The platform fight: her blows on the figure up to the 500 that thin
     // its volleys (a blow meeting it within 1000 px of the hall's middle),
@@ -923,7 +918,7 @@ const FightRow kFights[] = {
          p.Moves(EncounterCPhase2State() >= 4);
          p.Rises(StageObjectTable.damage[kEncounterCSlot], 500);
      },
-     .limits = {1815, 2205},
+     .limits = {1755, 2180},
      .places = [](Places& places) {
          places.emplace_back(StageObjectTable.x[kEncounterCSlot], StageObjectTable.y[kEncounterCSlot]);
      },
@@ -944,7 +939,7 @@ const FightRow kFights[] = {
          p.Rises(beaten, kLastRider - kFirstRider + 1);
          p.Rises(t.damage[kEncounterCSlot], 1501);
      },
-     .limits = {1445, 1645},
+     .limits = {1720, 2065},
      .places = [](Places& places) {
          const StageObjectTableRecord& t = StageObjectTable;
          for (int k = kFirstRider; k <= kLastRider; ++k)
@@ -981,7 +976,7 @@ const FightRow kFights[] = {
          }
          p.Rises(destroyed, kLastRider - kFirstRider + 1);
      },
-     .limits = {1070, 1735},
+     .limits = {1090, 1750},
      .places = [](Places& places) {
          const StageObjectTableRecord& t = StageObjectTable;
          for (int r = kFirstRider + 20; r <= kLastRider + 20; ++r)
@@ -1025,7 +1020,7 @@ const FightRow kFights[] = {
          p.Rises(split, kLastServant - kEncounterCSlot);
          p.Rises(dead, kLastServant - kEncounterCSlot);
      },
-     .limits = {1305, 2135},
+     .limits = {1685, 2180},
      .places = ServantPlaces,
      .engaged = [] {
          Places places;
@@ -1055,7 +1050,7 @@ const FightRow kFights[] = {
          const BossFightStateRecord& b = BossFightState;
          p.Rises(FinalActorSlots.damage[0], std::max(b.phaseThreshold, b.defeatThreshold) + 1);
      },
-     .limits = {500, 500},
+     .limits = {485, 485},
      .places = [](Places& places) { places.emplace_back(FinalActorSlots.x[0], FinalActorSlots.y[0]); },
      .standUp = [] { BossMusicFlag = 1; }},
 };
