@@ -582,6 +582,19 @@ void OnEncounterCsPlatform() {
     StageObjectTable.damage[kEncounterCSlot] = 150;
 }
 
+// Encounter C's riders summoned onto their circle in its hall, armed in
+// this game; the riders' step states are the caller's.
+void OnEncounterCsRidersCircle() {
+    ResetToStartValues();
+    Standing();
+    Era04AreaFlag = 1;
+    PlayerState.x = Era04Door5 + 1300;
+    ScrollX = PlayerState.x - 400;
+    RunEncounterCPhase1(0);
+    EncounterCDriverState = 3;
+    RunEncounterCPhase3(0);
+}
+
 // The field's creature 300 px before her, its 38 parts on it, its body's HP
 // at 7 of 10.
 void ACreatureBeforeHer() {
@@ -1447,14 +1460,7 @@ TEST(PlayerWhoTries, AtTheLastStepOfAFightIsOutOnlyOnceItEnds) {
          true, true},
     };
     for (const Row& r : rows) {
-        ResetToStartValues();
-        Standing();
-        Era04AreaFlag = 1;
-        PlayerState.x = Era04Door5 + 1300;
-        ScrollX = PlayerState.x - 400;
-        RunEncounterCPhase1(0);
-        EncounterCDriverState = 3;
-        RunEncounterCPhase3(0);
+        OnEncounterCsRidersCircle();
         ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
         for (int k = 32; k <= 40; ++k) StageObjectTable.stepState[k] = 4;
         Stall stall{Stall::kStandingFight, 0, "encounter C's riders"};
@@ -1531,14 +1537,7 @@ TEST(PlayerWhoTries, StepsOffAnOpponentWithinHerAndKeepsToOneRiderAboveHer) {
     for (int n = 1; n <= PlayerWhoTries::kTurnFrames + 2; ++n) keys = within.Keys(n);
     EXPECT_EQ(keys, std::vector<int>{VK_RIGHT}) << "she backs into the wall for good";
 
-    ResetToStartValues();
-    Standing();
-    Era04AreaFlag = 1;
-    PlayerState.x = Era04Door5 + 1300;
-    ScrollX = PlayerState.x - 400;
-    RunEncounterCPhase1(0);
-    EncounterCDriverState = 3;
-    RunEncounterCPhase3(0);
+    OnEncounterCsRidersCircle();
     ASSERT_EQ(EncounterCPhase3State(), 1) << "not on the riders' circle";
     StageObjectTableRecord& t = StageObjectTable;
     for (int k = 32; k <= 40; ++k) t.stepState[k] = 9;
