@@ -421,12 +421,13 @@ void Round2Progress(FightProgress& p) {
 // Round 3 takes its opponent's HP below -300 for each of its six phases,
 // then gives it back and moves on a phase (its second talk does the same);
 // past the sixth its HP brings nothing nearer. Its talks come as blows land
-// either way.
+// either way: each is progress, but only a phase moving on gives its HP
+// back, so only the phase counts the HP afresh.
 void Round3Progress(FightProgress& p) {
     constexpr std::int32_t kLastPhase = 6;
-    p.Moves(Round3Scene.talkTrigger);
     p.Moves(std::min(Round3Scene.phase, kLastPhase));
     p.Falls(Round3Scene.phase >= kLastPhase ? kNoFurther : TournamentState.opponentHp, -301);
+    p.Moves(Round3Scene.talkTrigger);
 }
 
 // Round 4 ends at 5 HP, where its opponent's HP stays until she stands in

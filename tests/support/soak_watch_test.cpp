@@ -651,6 +651,13 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByNewProgressTowardItsEnd) {
              TournamentState.opponentHp = 0;
              Round3Scene.phase = 2;
          }},
+        // A talk moves it on, but gives no HP back: its HP still counts
+        // from the lowest it had reached.
+        {"round 3, a talk, then its HP given back and falling again", "round 3", [] { InRound(3, -250); },
+         [] { TournamentState.opponentHp -= 50; }, false, [] {
+             Round3Scene.talkTrigger = 1;
+             TournamentState.opponentHp = 0;
+         }},
         {"round 3, its phase gone back", "round 3", [] {
              InRound(3, 0);
              Round3Scene.phase = 1;
