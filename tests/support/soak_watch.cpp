@@ -693,15 +693,15 @@ const FightRow kFights[] = {
      .limits = {1830, 1830},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
-    // Round 3 stands 6 minutes, not half as long again as its clean longest
-    // (5¼): a try moves a clean round 3 on within seconds, while an HP given
-    // back before each phase's end, which lets it fall lower only now and
-    // then, needs the shorter limit to be judged within a long soak.
+    // Round 3 stands 5½ minutes, just past its clean longest (5¼), not half
+    // as long again: a try moves a clean round 3 on within seconds, while an
+    // HP given back before each phase's end, which lets it fall lower only
+    // now and then, needs the shorter limit to be judged within a long soak.
     {.name = "round 3",
      .runs = RoundRuns<3>,
      .over = RoundOver<3>,
      .progress = Round3Progress,
-     .limits = {360, 360},
+     .limits = {330, 330},
      .places = RoundPlaces,
      .engaged = RoundEngaged},
     {.name = "round 4",
