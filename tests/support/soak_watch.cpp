@@ -1711,6 +1711,7 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
 
 std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above) {
     const PlayerMoveStateRecord& m = PlayerMoveState;
+    ++calls_;
     const std::int32_t dx = target - PlayerState.x, adx = std::abs(dx);
     const int toward = dx >= 0 ? VK_RIGHT : VK_LEFT, away = dx >= 0 ? VK_LEFT : VK_RIGHT;
     const bool facing = PlayerState.facing == (dx >= 0 ? 1 : -1);
@@ -1789,6 +1790,22 @@ std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above)
             return {toward};
         }
         // Too near: a step back, to turn again and come at it.
+        return {away};
+    }
+    // Barred from it (a rider knocked on past the end of her ground), she
+    // backs off a second: one that keeps its distance from her follows her
+    // back in.
+    if (backOffFrames_ > 0) {
+        --backOffFrames_;
+        return {away};
+    }
+    // Walking at it frame after frame without moving.
+    barredFrames_ = towardCall_ == calls_ - 1 && towardX_ == PlayerState.x ? barredFrames_ + 1 : 0;
+    towardCall_ = calls_;
+    towardX_ = PlayerState.x;
+    if (barredFrames_ > kTurnFrames) {
+        barredFrames_ = 0;
+        backOffFrames_ = kSecond;
         return {away};
     }
     return {toward};

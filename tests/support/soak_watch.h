@@ -225,6 +225,10 @@ private:
     // Backing off against a wall: the frames she has not moved, and the
     // arrow that takes her on under it meanwhile.
     int backFrames_ = 0, underKey_ = 0, underFrames_ = 0;
+    // Barred from one beyond her ground (walking at it without moving, call
+    // after call), the frames she backs off for.
+    int backOffFrames_ = 0, barredFrames_ = 0, calls_ = 0, towardCall_ = -2;
+    std::int32_t towardX_ = 0;
     std::int32_t lastX_ = 0;
     // The restless keys: the key held and until when, the draws' state.
     int restlessKey_ = 0, restlessUntil_ = 0, restlessHeldUntil_ = 0;
