@@ -1799,11 +1799,12 @@ std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above)
         --backOffFrames_;
         return {away};
     }
-    // Walking at it frame after frame without moving.
+    // Walking at it frame after frame without moving, for longer than a
+    // dive's shock or a landing holds her.
     barredFrames_ = towardCall_ == calls_ - 1 && towardX_ == PlayerState.x ? barredFrames_ + 1 : 0;
     towardCall_ = calls_;
     towardX_ = PlayerState.x;
-    if (barredFrames_ > kTurnFrames) {
+    if (barredFrames_ > 3 * kSecond) {
         barredFrames_ = 0;
         backOffFrames_ = kSecond;
         return {away};

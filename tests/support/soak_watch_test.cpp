@@ -1518,7 +1518,8 @@ TEST(PlayerWhoTries, JumpsAtAnOpponentOutOfHerStandingReach) {
         EXPECT_EQ(player.Keys(0), r.keys) << r.what;
     }
     // Barred from one beyond her ground (a wall keeps her x where it is as
-    // she walks at it), she backs off a second for it to follow her in.
+    // she walks at it for 3 s), she backs off a second for it to follow her
+    // in.
     {
         ResetToStartValues();
         ARoundWithNothingLanding();
@@ -1527,7 +1528,7 @@ TEST(PlayerWhoTries, JumpsAtAnOpponentOutOfHerStandingReach) {
         Round2Opponent.y = PlayerState.y - 300;
         PlayerWhoTries barred({Stall::kStandingFight, 0, "round 2"});
         std::vector<int> keys;
-        for (int n = 0; n <= PlayerWhoTries::kTurnFrames + 1; ++n) keys = barred.Keys(n);
+        for (int n = 0; n <= 3 * PlayerWhoTries::kSecond + 1; ++n) keys = barred.Keys(n);
         EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << "she walks into the wall for good";
     }
     // In the air, her blow held from the third frame on.
