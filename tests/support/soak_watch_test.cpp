@@ -566,16 +566,21 @@ void InRound(std::int32_t round, std::int32_t hp) {
     opponents[round - 1]->frame = 3;
 }
 
+// Standing in encounter C's hall `into` px past door 5, its driver in
+// `phase`, armed in this game as her coming through door 5 arms it.
+void InEncounterCsHall(std::int32_t into, std::int32_t phase) {
+    Standing();
+    Era04AreaFlag = 1;
+    PlayerState.x = Era04Door5 + into;
+    ScrollX = PlayerState.x - 400;
+    RunEncounterCPhase1(0);
+    EncounterCDriverState = phase;
+}
+
 // Encounter C's platform fight under way in its hall, the figure hovering
 // out of her standing reach, one blow of hers in.
 void OnEncounterCsPlatform() {
-    Standing();
-    Era04AreaFlag = 1;
-    PlayerState.x = Era04Door5 + 1000;
-    ScrollX = PlayerState.x - 400;
-    // Armed in this game, as her coming through door 5 arms it.
-    RunEncounterCPhase1(0);
-    EncounterCDriverState = 2;
+    InEncounterCsHall(1000, 2);
     Phase2Stage = 1;
     StageObjectTable.x[kEncounterCSlot] = PlayerState.x + 250;
     StageObjectTable.y[kEncounterCSlot] = 340;
@@ -586,12 +591,7 @@ void OnEncounterCsPlatform() {
 // this game; the riders' step states are the caller's.
 void OnEncounterCsRidersCircle() {
     ResetToStartValues();
-    Standing();
-    Era04AreaFlag = 1;
-    PlayerState.x = Era04Door5 + 1300;
-    ScrollX = PlayerState.x - 400;
-    RunEncounterCPhase1(0);
-    EncounterCDriverState = 3;
+    InEncounterCsHall(1300, 3);
     RunEncounterCPhase3(0);
 }
 
