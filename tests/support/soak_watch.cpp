@@ -314,13 +314,18 @@ struct {
 constexpr std::int32_t kFirstWaveHp = 600;
 
 // Encounter A's trial ends once it has thrown its twenty pieces and none
-// is left: each thrown, and each broken or gone, moves it on (its fight's
-// pieces, after, add nothing: twenty of each are in by then).
+// is left: each thrown, each blow on one (300 HP each, 30 to 60 a blow)
+// and each broken or gone moves it on. Its fight begins with the figure's
+// HP given (every word after counts afresh from there) and ends with it
+// below 0 and no piece left: the fight's pieces, thrown at her while the
+// figure stands, are its answers, and count only once it is down.
 struct {
     bool live[kEncounterAPieces + 1] = {};
     std::int32_t thrown = 0, gone = 0;
+    bool fight = false;
 } EncounterAPieces;
 constexpr std::int32_t kTrialPieces = 20;
+constexpr std::int32_t kTrialPieceHp = 300;
 
 // The second soldier fight's fighters: not soldier 4, not the guard of the
 // end its alert chose, nor a soldier of the row still at attention.
@@ -863,13 +868,30 @@ const FightRow kFights[] = {
              EncounterAPieces.gone += !live && EncounterAPieces.live[j] ? 1 : 0;
              EncounterAPieces.live[j] = live;
          }
-         p.Rises(EncounterAPieces.thrown, kTrialPieces);
+         EncounterAPieces.fight = EncounterAPieces.fight || EncounterAFigure.hitPoints != 0;
+         std::int32_t liveHp = 0, live = 0;
+         for (int j = 1; j <= kEncounterAPieces; ++j) {
+             liveHp += EncounterAPieces.live[j] ? EncounterAPieceTable.hitPoints[j] : 0;
+             live += EncounterAPieces.live[j] ? 1 : 0;
+         }
+         const std::int32_t thrown = std::min(EncounterAPieces.thrown, kTrialPieces);
+         p.Moves(EncounterAPieces.fight ? 1 : 0);
+         p.Rises(thrown, kTrialPieces);
          p.Rises(EncounterAPieces.gone, kTrialPieces);
+         // Every HP her blows took off the trial's pieces (in its fight the
+         // fight's pieces only take this back down).
+         p.Rises(kTrialPieceHp * thrown - liveHp, kTrialPieceHp * kTrialPieces);
          p.Falls(EncounterAFigure.hitPoints, -1);
+         p.Falls(EncounterAFigure.hitPoints < 0 ? live : kEncounterAPieces, 0);
          p.Rises(EncounterAHitCount, 50);
      },
      .limits = {115, 150},
-     .places = [](Places& places) { places.emplace_back(EncounterAFigure.x, EncounterAFigure.y); },
+     // Its pieces, flying about the room, are what her blows must break.
+     .places = [](Places& places) {
+         places.emplace_back(EncounterAFigure.x, EncounterAFigure.y);
+         for (int j = 1; j <= kEncounterAPieces; ++j)
+             if (EncounterAPieceTable.kind[j] != 0) places.emplace_back(EncounterAPieceTable.x[j], EncounterAPieceTable.y[j]);
+     },
      .meeting = &kEncounterAHold,
      .engaged = [] { return InThePicture(EncounterAFigure.x); },
      .fresh = [] { EncounterAPieces = {}; }},
@@ -1073,6 +1095,11 @@ std::string Where() {
 }  // namespace
 
 FightLimits CleanMaximumOf(const FightLimits& limits) { return {limits.engaged * 2 / 3, limits.met * 2 / 3}; }
+
+void ForgetFightWords() {
+    for (const FightRow& f : kFights)
+        if (f.fresh != nullptr) f.fresh();
+}
 
 FightLimits FightLimitsOf(const char* fight) {
     const FightRow* f = FightNamed(fight);
@@ -1576,6 +1603,7 @@ bool KeepHerStanding(const char* fight) {
 }
 
 std::vector<int> PlayerWhoTries::Keys(int n) {
+    ++calls_;
     // Handed the game as the in-game menu comes up (the soak's F2 of the
     // frame before), she goes back to the stage first: F2 a frame at a time
     // once the menu is up, none while it comes or goes (one pressed as the
@@ -1666,7 +1694,16 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     const bool walking = PlayerMoveState.walkLeft == 1 || PlayerMoveState.walkRight == 1;
     ++fightStepFrames_;
     const int walkFor = onTheStair ? 6 * kSecond : 2 * kSecond;
-    if (fightStep_ == 0 && (reach < kBlowReach || fightStepFrames_ > walkFor)) next(1);
+    // Barred from it (one knocked on past the end of her ground, beyond
+    // the wall she walks into), she walks at it on past her walk's length,
+    // then backs off for it to follow her in, and walks at it again.
+    if (fightStep_ == 0 && backOffFrames_ > 0) {
+        if (BackingOff()) return {away};
+        next(0);
+    }
+    // (One that keeps off, she chases, jumping what bars her.)
+    const bool barred = !fight.chase && barredFrames_ >= kSecond / 2 && towardCall_ == calls_ - 1;
+    if (fightStep_ == 0 && (reach < kBlowReach || (fightStepFrames_ > walkFor && !barred))) next(1);
     if (fightStep_ == 1 && fightStepFrames_ > 2 * kSecond) {
         // Still walking after an opponent that keeps off, she goes on.
         if (fight.chase && beat_ == kWalkBeat) fightStepFrames_ = 1;
@@ -1677,7 +1714,14 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
     // blows at once, from where the dash brought her.
     if (fightStep_ == 3 && (fightStepFrames_ > kSecond / 2 || (fight.chase && fightStepFrames_ > 3 && reach < kBlowReach)))
         next(fight.chase ? 1 : 0);
-    if (fightStep_ == 0) return upTheStair && walking ? std::vector<int>{toward, VK_UP} : std::vector<int>{toward};
+    if (fightStep_ == 0) {
+        if (onTheStair) return upTheStair && walking ? std::vector<int>{toward, VK_UP} : std::vector<int>{toward};
+        if (!fight.chase && NoteWalkingAt() > 3 * kSecond) {
+            StartBackOff();
+            return {away};
+        }
+        return {toward};
+    }
     if (fightStep_ == 2) return {away};
     // Back at it with a dash, turned first: some ends come only as she runs
     // at the opponent (round 2's, whose hops over her touch her). After one
@@ -1711,7 +1755,6 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
 
 std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above) {
     const PlayerMoveStateRecord& m = PlayerMoveState;
-    ++calls_;
     const std::int32_t dx = target - PlayerState.x, adx = std::abs(dx);
     const int toward = dx >= 0 ? VK_RIGHT : VK_LEFT, away = dx >= 0 ? VK_LEFT : VK_RIGHT;
     const bool facing = PlayerState.facing == (dx >= 0 ? 1 : -1);
@@ -1793,23 +1836,33 @@ std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above)
         return {away};
     }
     // Barred from it (a rider knocked on past the end of her ground), she
-    // backs off a second: one that keeps its distance from her follows her
-    // back in.
-    if (backOffFrames_ > 0) {
-        --backOffFrames_;
-        return {away};
-    }
-    // Walking at it frame after frame without moving, for longer than a
-    // dive's shock or a landing holds her.
-    barredFrames_ = towardCall_ == calls_ - 1 && towardX_ == PlayerState.x ? barredFrames_ + 1 : 0;
-    towardCall_ = calls_;
-    towardX_ = PlayerState.x;
-    if (barredFrames_ > 3 * kSecond) {
-        barredFrames_ = 0;
-        backOffFrames_ = kSecond;
+    // backs off: one that keeps its distance from her follows her back in.
+    if (BackingOff()) return {away};
+    if (NoteWalkingAt() > 3 * kSecond) {
+        StartBackOff();
         return {away};
     }
     return {toward};
+}
+
+int PlayerWhoTries::NoteWalkingAt() {
+    barredFrames_ = towardCall_ == calls_ - 1 && towardX_ == PlayerState.x ? barredFrames_ + 1 : 0;
+    towardCall_ = calls_;
+    towardX_ = PlayerState.x;
+    return barredFrames_;
+}
+
+void PlayerWhoTries::StartBackOff() {
+    barredFrames_ = 0;
+    backOffFrames_ = 3 * kSecond;
+    backOffX_ = PlayerState.x;
+}
+
+bool PlayerWhoTries::BackingOff() {
+    if (backOffFrames_ > 0 && std::abs(PlayerState.x - backOffX_) >= kBackOffReach) backOffFrames_ = 0;
+    if (backOffFrames_ <= 0) return false;
+    --backOffFrames_;
+    return true;
 }
 
 std::vector<int> PlayerWhoTries::Chase(int toward, std::int32_t reach) {

@@ -79,6 +79,11 @@ struct FightLimits {
 // that has stood longer when the soak ends is judged as a stall is.
 FightLimits CleanMaximumOf(const FightLimits& limits);
 FightLimits FightLimitsOf(const char* fight);
+// What the watch itself keeps of each fight (which of soldier fight 2's
+// fighters have charged, encounter A's pieces seen thrown), as a fight met
+// anew has it: a test's fight outside a soak starts from nothing an earlier
+// test left.
+void ForgetFightWords();
 
 // The words the player's keys move: where she is and what she does, the
 // phase, the menus' cursors and steps, the lines and the Enter handshake.
@@ -226,9 +231,15 @@ private:
     // arrow that takes her on under it meanwhile.
     int backFrames_ = 0, underKey_ = 0, underFrames_ = 0;
     // Barred from one beyond her ground (walking at it without moving, call
-    // after call), the frames she backs off for.
+    // after call, for longer than a dive's shock or a landing holds her),
+    // she backs off until she is this far off (or 3 s have gone: a blow of
+    // hers may hold her a while) for it to follow her in.
+    static constexpr std::int32_t kBackOffReach = 150;
+    int NoteWalkingAt();
+    void StartBackOff();
+    bool BackingOff();
     int backOffFrames_ = 0, barredFrames_ = 0, calls_ = 0, towardCall_ = -2;
-    std::int32_t towardX_ = 0;
+    std::int32_t towardX_ = 0, backOffX_ = 0;
     std::int32_t lastX_ = 0;
     // The restless keys: the key held and until when, the draws' state.
     int restlessKey_ = 0, restlessUntil_ = 0, restlessHeldUntil_ = 0;

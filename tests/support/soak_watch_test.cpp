@@ -181,6 +181,34 @@ void ARoundWithNothingLanding() {
     Round2Opponent.y = PlayerState.y;
 }
 
+// Encounter A's trial with its twenty pieces thrown, flying about her, the
+// figure before her, met (its hold on her let go of in the next frame).
+void InEncounterAsTrial() {
+    Standing();
+    HoldStep step(kEncounterAHold);
+    TakeHoldAsSheMovesOn(kHoldKeys);
+    Era04AreaFlag = 1;
+    EncounterAFigure.drawn = 1;
+    EncounterAFigure.x = PlayerState.x + 300;
+    EncounterAFigure.y = 640;
+    EncounterAPieceTableRecord& p = EncounterAPieceTable;
+    for (int j = 1; j <= kEncounterAPieces; ++j) {
+        p.kind[j] = 1;
+        p.hitPoints[j] = 300;
+        p.x[j] = PlayerState.x + 10 * j;
+        p.y[j] = 400;
+    }
+}
+
+void EncounterAsTrialUnderWay() { LetGoOfHeroine(kEncounterAHold); }
+
+// Its pieces all broken, its fight begun: the figure's HP given.
+void EncounterAsFightBegun() {
+    EncounterAsTrialUnderWay();
+    for (int j = 1; j <= kEncounterAPieces; ++j) EncounterAPieceTable.kind[j] = 0;
+    EncounterAFigure.hitPoints = 7000;
+}
+
 // Soldier fight 2 under way from the right end, two fighters before her in
 // the picture, soldier 4 at the far end, reeling from her blow (it does
 // not kneel).
@@ -697,6 +725,15 @@ TEST(SoakWatch, SeesAFightMoveOnOnlyByNewProgressTowardItsEnd) {
              Era04SoldierSlots.hp[1] = 100;
          },
          [] { Era04SoldierSlots.hp[1] -= 45; }, true, [] { Era04SoldierSlots.hp[1] = 1500; }},
+        {"encounter A's trial, a blow on a piece", "encounter A", InEncounterAsTrial,
+         [] { EncounterAPieceTable.hitPoints[1] -= 40; }, true, EncounterAsTrialUnderWay},
+        {"encounter A's fight, a blow on the figure", "encounter A", InEncounterAsTrial,
+         [] { EncounterAFigure.hitPoints -= 100; }, true, EncounterAsFightBegun},
+        {"encounter A's fight, a piece thrown at her and struck", "encounter A", InEncounterAsTrial, [] {
+             EncounterAPieceTable.kind[1] = 6;
+             EncounterAPieceTable.hitPoints[1] = 60;
+         },
+         false, EncounterAsFightBegun},
         {"the Era03 arena, enemy 2's guard broken", "the Era03 arena", InTheEra03Arena, [] { ++Era03ArenaEnemy2.guardBreaks; }, true},
         {"the Era03 arena, enemy 2's HP falling", "the Era03 arena", InTheEra03Arena, [] { Era03ArenaEnemy2.hp -= 100; },
          true},
@@ -1418,6 +1455,7 @@ TEST(PlayerWhoTries, InAFightThatStandsIsOutOnlyOnceItMovesOnOrEnds) {
     };
     for (const Row& r : rows) {
         ResetToStartValues();
+        ForgetFightWords();
         r.set();
         const bool round = r.set == ARoundWithNothingLanding;
         Round2Opponent.x = PlayerState.x + 400;
@@ -1530,6 +1568,25 @@ TEST(PlayerWhoTries, JumpsAtAnOpponentOutOfHerStandingReach) {
         std::vector<int> keys;
         for (int n = 0; n <= 3 * PlayerWhoTries::kSecond + 1; ++n) keys = barred.Keys(n);
         EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << "she walks into the wall for good";
+    }
+    // Level with her, the same: she walks at it on past her walk's length,
+    // then backs off until she is 150 px off, though her last blow holds
+    // her a while, and walks at it again.
+    {
+        ResetToStartValues();
+        ARoundWithNothingLanding();
+        PlayerState.facing = 1;
+        Round2Opponent.x = PlayerState.x + 300;
+        Round2Opponent.y = PlayerState.y;
+        PlayerWhoTries barred({Stall::kStandingFight, 0, "round 2"});
+        std::vector<int> keys;
+        int n = 0;
+        for (; n <= 3 * PlayerWhoTries::kSecond + 1; ++n) keys = barred.Keys(n);
+        EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << "she strikes at the air before the wall";
+        for (; n <= 5 * PlayerWhoTries::kSecond; ++n) keys = barred.Keys(n);
+        EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << "held where she stands, she gives up backing off";
+        PlayerState.x -= 150;
+        EXPECT_EQ(barred.Keys(n), std::vector<int>{VK_RIGHT}) << "she backs off on and on";
     }
     // In the air, her blow held from the third frame on.
     ResetToStartValues();
