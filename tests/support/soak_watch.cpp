@@ -862,18 +862,16 @@ const FightRow kFights[] = {
      .runs = [] { return EncounterAFigure.drawn == 1 && Era04Progress.encounterADone == 0; },
      .over = [] { return Era04Progress.encounterADone != 0; },
      .progress = [](FightProgress& p) {
-         for (int j = 1; j <= kEncounterAPieces; ++j) {
-             const bool live = EncounterAPieceTable.kind[j] != 0;
-             EncounterAPieces.thrown += live && !EncounterAPieces.live[j] ? 1 : 0;
-             EncounterAPieces.gone += !live && EncounterAPieces.live[j] ? 1 : 0;
-             EncounterAPieces.live[j] = live;
-         }
-         EncounterAPieces.fight = EncounterAPieces.fight || EncounterAFigure.hitPoints != 0;
          std::int32_t liveHp = 0, live = 0;
          for (int j = 1; j <= kEncounterAPieces; ++j) {
-             liveHp += EncounterAPieces.live[j] ? EncounterAPieceTable.hitPoints[j] : 0;
-             live += EncounterAPieces.live[j] ? 1 : 0;
+             const bool up = EncounterAPieceTable.kind[j] != 0;
+             EncounterAPieces.thrown += up && !EncounterAPieces.live[j] ? 1 : 0;
+             EncounterAPieces.gone += !up && EncounterAPieces.live[j] ? 1 : 0;
+             EncounterAPieces.live[j] = up;
+             liveHp += up ? EncounterAPieceTable.hitPoints[j] : 0;
+             live += up ? 1 : 0;
          }
+         EncounterAPieces.fight = EncounterAPieces.fight || EncounterAFigure.hitPoints != 0;
          const std::int32_t thrown = std::min(EncounterAPieces.thrown, kTrialPieces);
          p.Moves(EncounterAPieces.fight ? 1 : 0);
          p.Rises(thrown, kTrialPieces);
@@ -1716,11 +1714,7 @@ std::vector<int> PlayerWhoTries::Keys(int n) {
         next(fight.chase ? 1 : 0);
     if (fightStep_ == 0) {
         if (onTheStair) return upTheStair && walking ? std::vector<int>{toward, VK_UP} : std::vector<int>{toward};
-        if (!fight.chase && NoteWalkingAt() > 3 * kSecond) {
-            StartBackOff();
-            return {away};
-        }
-        return {toward};
+        return {!fight.chase && BarredWalkingAt() ? away : toward};
     }
     if (fightStep_ == 2) return {away};
     // Back at it with a dash, turned first: some ends come only as she runs
@@ -1837,25 +1831,19 @@ std::vector<int> PlayerWhoTries::JumpAt(std::int32_t target, std::int32_t above)
     }
     // Barred from it (a rider knocked on past the end of her ground), she
     // backs off: one that keeps its distance from her follows her back in.
-    if (BackingOff()) return {away};
-    if (NoteWalkingAt() > 3 * kSecond) {
-        StartBackOff();
-        return {away};
-    }
+    if (BackingOff() || BarredWalkingAt()) return {away};
     return {toward};
 }
 
-int PlayerWhoTries::NoteWalkingAt() {
+bool PlayerWhoTries::BarredWalkingAt() {
     barredFrames_ = towardCall_ == calls_ - 1 && towardX_ == PlayerState.x ? barredFrames_ + 1 : 0;
     towardCall_ = calls_;
     towardX_ = PlayerState.x;
-    return barredFrames_;
-}
-
-void PlayerWhoTries::StartBackOff() {
+    if (barredFrames_ <= 3 * kSecond) return false;
     barredFrames_ = 0;
     backOffFrames_ = 3 * kSecond;
     backOffX_ = PlayerState.x;
+    return true;
 }
 
 bool PlayerWhoTries::BackingOff() {

@@ -235,8 +235,9 @@ private:
     // she backs off until she is this far off (or 3 s have gone: a blow of
     // hers may hold her a while) for it to follow her in.
     static constexpr std::int32_t kBackOffReach = 150;
-    int NoteWalkingAt();
-    void StartBackOff();
+    // Walking at it this call: true once she has been barred long enough,
+    // and her back-off begins.
+    bool BarredWalkingAt();
     bool BackingOff();
     int backOffFrames_ = 0, barredFrames_ = 0, calls_ = 0, towardCall_ = -2;
     std::int32_t towardX_ = 0, backOffX_ = 0;

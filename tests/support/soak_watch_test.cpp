@@ -1556,33 +1556,27 @@ TEST(PlayerWhoTries, JumpsAtAnOpponentOutOfHerStandingReach) {
         EXPECT_EQ(player.Keys(0), r.keys) << r.what;
     }
     // Barred from one beyond her ground (a wall keeps her x where it is as
-    // she walks at it for 3 s), she backs off a second for it to follow her
-    // in.
-    {
+    // she walks at it for 3 s), she backs off for it to follow her in:
+    // above her, from her jump at it; level with her, past her walk's
+    // length. She backs off until she is 150 px off, though her last blow
+    // holds her a while, and walks at it again.
+    struct Barred {
+        const char* what;
+        std::int32_t ahead, above;
+    };
+    for (const Barred& b : {Barred{"she walks into the wall for good", 400, 300},
+                            Barred{"she strikes at the air before the wall", 300, 0}}) {
         ResetToStartValues();
         ARoundWithNothingLanding();
         PlayerState.facing = 1;
-        Round2Opponent.x = PlayerState.x + 400;
-        Round2Opponent.y = PlayerState.y - 300;
-        PlayerWhoTries barred({Stall::kStandingFight, 0, "round 2"});
-        std::vector<int> keys;
-        for (int n = 0; n <= 3 * PlayerWhoTries::kSecond + 1; ++n) keys = barred.Keys(n);
-        EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << "she walks into the wall for good";
-    }
-    // Level with her, the same: she walks at it on past her walk's length,
-    // then backs off until she is 150 px off, though her last blow holds
-    // her a while, and walks at it again.
-    {
-        ResetToStartValues();
-        ARoundWithNothingLanding();
-        PlayerState.facing = 1;
-        Round2Opponent.x = PlayerState.x + 300;
-        Round2Opponent.y = PlayerState.y;
+        Round2Opponent.x = PlayerState.x + b.ahead;
+        Round2Opponent.y = PlayerState.y - b.above;
         PlayerWhoTries barred({Stall::kStandingFight, 0, "round 2"});
         std::vector<int> keys;
         int n = 0;
         for (; n <= 3 * PlayerWhoTries::kSecond + 1; ++n) keys = barred.Keys(n);
-        EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << "she strikes at the air before the wall";
+        EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << b.what;
+        if (b.above != 0) continue;
         for (; n <= 5 * PlayerWhoTries::kSecond; ++n) keys = barred.Keys(n);
         EXPECT_EQ(keys, std::vector<int>{VK_LEFT}) << "held where she stands, she gives up backing off";
         PlayerState.x -= 150;
